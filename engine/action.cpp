@@ -1,0 +1,505 @@
+#include "engine/action.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+
+namespace engine {
+namespace {
+// Accumulated frame steps of 1/60 s are not exact; an end within this much
+// of its time counts as reached, so ends fall on the expected frame.
+constexpr double kTimeEpsilon = 1e-6;
+
+float localT(double now, double start, double duration) {
+  if (duration <= 0) return 1.0f;
+  double t = (now - start) / duration;
+  return static_cast<float>(std::clamp(t, 0.0, 1.0));
+}
+}  // namespace
+
+Action* Action::pool(Action* a) { return Director::instance().poolAction(a); }
+
+std::unique_ptr<Action> adoptAction(Action* a) { return Director::instance().adoptAction(a); }
+
+void Action::startWithTarget(Node* target) {
+  target_ = target;
+  elapsed_ = 0;
+  started_ = true;
+  done_ = false;
+  halted_ = false;
+}
+
+double Action::advance(double dt) {
+  elapsed_ += dt;
+  double d = duration();
+  bool end = d <= 0 || elapsed_ >= d - kTimeEpsilon;
+  update(end ? 1.0f : static_cast<float>(elapsed_ / d));
+  if (halted_) return 0;
+  if (end) {
+    complete();
+    return std::max(0.0, elapsed_ - std::max(d, 0.0));
+  }
+  return 0;
+}
+
+void Action::stop() { halted_ = true; }
+
+void Action::complete() { done_ = true; }
+
+// --- DelayTime --------------------------------------------------------------------
+
+DelayTime* DelayTime::create(float seconds) {
+  return static_cast<DelayTime*>(pool(new DelayTime(seconds)));
+}
+
+// --- position actions ---------------------------------------------------------------
+
+void PositionAction::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  if (target->positionActionsRunning_ == 0) target->settledPosition_ = target->position();
+  ++target->positionActionsRunning_;
+  counted_ = true;
+  start_ = target->position();
+  applied_ = Vec2();
+  onStart();
+}
+
+void PositionAction::update(float t) {
+  Vec2 offset = offsetAt(t);
+  target_->shiftPosition(offset - applied_);
+  applied_ = offset;
+}
+
+void PositionAction::stop() {
+  if (counted_) {
+    counted_ = false;
+    --target_->positionActionsRunning_;
+  }
+  Action::stop();
+}
+
+void PositionAction::complete() {
+  Action::complete();
+  if (!counted_) return;
+  counted_ = false;
+  target_->settledPosition_ = settle(target_->settledPosition_);
+  // Once every position action on the node has ended, it stands exactly
+  // where their end points say, free of rounding.
+  if (--target_->positionActionsRunning_ == 0) target_->setPosition(target_->settledPosition_);
+}
+
+MoveBy* MoveBy::create(float seconds, Vec2 delta) {
+  return static_cast<MoveBy*>(pool(new MoveBy(seconds, delta)));
+}
+
+Vec2 MoveBy::offsetAt(float t) const { return t >= 1 ? delta_ : delta_ * t; }
+
+MoveTo* MoveTo::create(float seconds, Vec2 target) {
+  return static_cast<MoveTo*>(pool(new MoveTo(seconds, target)));
+}
+
+void MoveTo::onStart() { delta_ = to_ - start_; }
+
+Vec2 MoveTo::offsetAt(float t) const { return t >= 1 ? delta_ : delta_ * t; }
+
+JumpBy* JumpBy::create(float seconds, Vec2 delta, float height, int jumps) {
+  return static_cast<JumpBy*>(pool(new JumpBy(seconds, delta, height, std::max(jumps, 1))));
+}
+
+Vec2 JumpBy::offsetAt(float t) const {
+  if (t >= 1) return delta_;
+  float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+  float hop = height_ * 4 * frac * (1 - frac);
+  return {delta_.x * t, hop + delta_.y * t};
+}
+
+// --- scale, rotation, opacity, tint ---------------------------------------------------
+
+ScaleTo* ScaleTo::create(float seconds, float sx, float sy) {
+  return static_cast<ScaleTo*>(pool(new ScaleTo(seconds, sx, sy)));
+}
+
+void ScaleTo::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  fromX_ = target->scaleX();
+  fromY_ = target->scaleY();
+}
+
+void ScaleTo::update(float t) {
+  if (t >= 1) {
+    target_->setScale(toX_, toY_);
+  } else {
+    target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
+  }
+}
+
+ScaleBy* ScaleBy::create(float seconds, float sx, float sy) {
+  return static_cast<ScaleBy*>(pool(new ScaleBy(seconds, sx, sy)));
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+  ScaleTo::startWithTarget(target);
+  toX_ = fromX_ * byX_;
+  toY_ = fromY_ * byY_;
+}
+
+RotateTo* RotateTo::create(float seconds, float degrees) {
+  return static_cast<RotateTo*>(pool(new RotateTo(seconds, degrees)));
+}
+
+void RotateTo::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  from_ = target->rotation();
+  diff_ = std::fmod(to_ - from_, 360.0f);
+  if (diff_ > 180) diff_ -= 360;
+  if (diff_ < -180) diff_ += 360;
+}
+
+void RotateTo::update(float t) { target_->setRotation(t >= 1 ? to_ : from_ + diff_ * t); }
+
+RotateBy* RotateBy::create(float seconds, float degrees) {
+  return static_cast<RotateBy*>(pool(new RotateBy(seconds, degrees)));
+}
+
+void RotateBy::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  from_ = target->rotation();
+}
+
+void RotateBy::update(float t) { target_->setRotation(from_ + by_ * (t >= 1 ? 1.0f : t)); }
+
+FadeTo* FadeTo::create(float seconds, int opacity) {
+  return static_cast<FadeTo*>(pool(new FadeTo(seconds, std::clamp(opacity, 0, 255))));
+}
+
+void FadeTo::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  from_ = target->opacity();
+}
+
+void FadeTo::update(float t) {
+  if (t >= 1) {
+    target_->setOpacity(to_);
+  } else {
+    float v = static_cast<float>(from_) + static_cast<float>(to_ - from_) * t;
+    target_->setOpacity(static_cast<int>(v));
+  }
+}
+
+FadeIn* FadeIn::create(float seconds) { return static_cast<FadeIn*>(pool(new FadeIn(seconds))); }
+
+FadeOut* FadeOut::create(float seconds) { return static_cast<FadeOut*>(pool(new FadeOut(seconds))); }
+
+TintTo* TintTo::create(float seconds, Color3B to) {
+  return static_cast<TintTo*>(pool(new TintTo(seconds, to)));
+}
+
+void TintTo::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  from_ = target->color();
+}
+
+void TintTo::update(float t) {
+  if (t >= 1) {
+    target_->setColor(to_);
+    return;
+  }
+  auto mix = [t](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
+  };
+  target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+}
+
+// --- frame animation -------------------------------------------------------------------
+
+Animation* Animation::create(std::vector<std::string> frames, float delayPerFrame) {
+  auto a = make(std::move(frames), delayPerFrame);
+  Director::instance().poolAnimation(a);
+  return a.get();
+}
+
+std::shared_ptr<Animation> Animation::make(std::vector<std::string> frames, float delayPerFrame) {
+  return std::make_shared<Animation>(std::move(frames), delayPerFrame);
+}
+
+Animate* Animate::create(Animation* animation) {
+  std::shared_ptr<Animation> shared;
+  if (animation != nullptr) {
+    // Share ownership with the pool entry so the animation outlives the frame.
+    shared = std::shared_ptr<Animation>(std::make_shared<Animation>(*animation));
+  } else {
+    log("Animate: null animation");
+    shared = Animation::make({}, 0);
+  }
+  return static_cast<Animate*>(pool(new Animate(std::move(shared))));
+}
+
+void Animate::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  shown_ = -1;
+}
+
+void Animate::update(float t) {
+  const auto& frames = animation_->frames();
+  if (frames.empty()) return;
+  int n = static_cast<int>(frames.size());
+  int index;
+  if (t >= 1) {
+    index = n - 1;
+  } else {
+    double at = t * animation_->duration() / animation_->delayPerFrame() + kTimeEpsilon;
+    index = std::min(n - 1, static_cast<int>(at));
+  }
+  if (index == shown_) return;
+  shown_ = index;
+  if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setPicture(frames[static_cast<size_t>(index)]);
+}
+
+// --- instant actions ---------------------------------------------------------------------
+
+CallFunc* CallFunc::create(std::function<void()> fn) {
+  return static_cast<CallFunc*>(pool(new CallFunc(std::move(fn))));
+}
+
+void CallFunc::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  called_ = false;
+}
+
+void CallFunc::update(float t) {
+  if (t >= 1 && !called_) {
+    called_ = true;
+    if (fn_) fn_();
+  }
+}
+
+Place* Place::create(Vec2 p) { return static_cast<Place*>(pool(new Place(p))); }
+void Place::update(float) { target_->setPosition(p_); }
+
+Show* Show::create() { return static_cast<Show*>(pool(new Show())); }
+void Show::update(float) { target_->setVisible(true); }
+
+Hide* Hide::create() { return static_cast<Hide*>(pool(new Hide())); }
+void Hide::update(float) { target_->setVisible(false); }
+
+// --- Sequence ---------------------------------------------------------------------------------
+
+Sequence* Sequence::create(std::vector<Action*> actions) {
+  auto* s = new Sequence();
+  double at = 0;
+  for (Action* a : actions) {
+    if (a == nullptr) continue;
+    s->starts_.push_back(at);
+    at += std::max(0.0, a->duration());
+    s->children_.push_back(adoptAction(a));
+  }
+  s->total_ = at;
+  return static_cast<Sequence*>(pool(s));
+}
+
+void Sequence::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  current_ = -1;
+  for (auto& c : children_) c->started_ = false;
+}
+
+void Sequence::update(float t) {
+  if (children_.empty()) return;
+  int n = static_cast<int>(children_.size());
+  double now = t >= 1 ? total_ : t * total_;
+  // The child that `now` falls in: the first whose end lies beyond now.
+  int index = n - 1;
+  if (t < 1) {
+    for (int i = 0; i < n; ++i) {
+      if (starts_[static_cast<size_t>(i)] + children_[static_cast<size_t>(i)]->duration() > now + kTimeEpsilon) {
+        index = i;
+        break;
+      }
+    }
+  }
+  // Eased time may run backwards: undo the children beyond the new one.
+  while (current_ > index) {
+    Action* c = children_[static_cast<size_t>(current_)].get();
+    if (c->started_ && !c->done_) {
+      c->update(0);
+      c->stop();
+    }
+    c->started_ = false;
+    --current_;
+  }
+  // Children passed over end, in order, within this update.
+  for (int i = std::max(current_, 0); i < index; ++i) {
+    Action* c = children_[static_cast<size_t>(i)].get();
+    if (!c->started_) c->startWithTarget(target_);
+    if (!c->done_) {
+      c->update(1);
+      c->complete();
+    }
+    current_ = i;
+    if (halted_) return;
+  }
+  Action* c = children_[static_cast<size_t>(index)].get();
+  if (!c->started_ || (c->done_ && t < 1 && index > current_)) c->startWithTarget(target_);
+  current_ = index;
+  float ct = t >= 1 ? 1.0f : localT(now, starts_[static_cast<size_t>(index)], c->duration());
+  c->update(ct);
+  if (ct >= 1 && !c->done_ && !halted_) c->complete();
+}
+
+void Sequence::stop() {
+  if (current_ >= 0) {
+    Action* c = children_[static_cast<size_t>(current_)].get();
+    if (c->started_ && !c->done_) c->stop();
+  }
+  Action::stop();
+}
+
+// --- Spawn ----------------------------------------------------------------------------------------
+
+Spawn* Spawn::create(std::vector<Action*> actions) {
+  auto* s = new Spawn();
+  for (Action* a : actions) {
+    if (a == nullptr) continue;
+    s->total_ = std::max(s->total_, std::max(0.0, a->duration()));
+    s->children_.push_back(adoptAction(a));
+  }
+  s->finished_.assign(s->children_.size(), false);
+  return static_cast<Spawn*>(pool(s));
+}
+
+void Spawn::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  for (auto& c : children_) c->startWithTarget(target);
+  finished_.assign(children_.size(), false);
+}
+
+void Spawn::update(float t) {
+  double now = t >= 1 ? total_ : t * total_;
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (finished_[i]) continue;
+    Action* c = children_[i].get();
+    float ct = t >= 1 ? 1.0f : localT(now, 0, c->duration());
+    c->update(ct);
+    if (ct >= 1) {
+      c->complete();
+      finished_[i] = true;
+    }
+    if (halted_) return;
+  }
+}
+
+void Spawn::stop() {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (!finished_[i]) children_[i]->stop();
+  }
+  Action::stop();
+}
+
+// --- Repeat ----------------------------------------------------------------------------------------
+
+Repeat* Repeat::create(Action* inner, unsigned times) {
+  if (inner == nullptr) inner = DelayTime::create(0);
+  return static_cast<Repeat*>(pool(new Repeat(adoptAction(inner), std::max(times, 1u))));
+}
+
+void Repeat::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  round_ = 0;
+  inner_->startWithTarget(target);
+}
+
+void Repeat::update(float t) {
+  double now = t >= 1 ? times_ : static_cast<double>(t) * times_;
+  unsigned round = t >= 1 ? times_ - 1 : std::min(times_ - 1, static_cast<unsigned>(now + kTimeEpsilon));
+  while (round_ < round) {
+    inner_->update(1);
+    inner_->complete();
+    ++round_;
+    if (halted_) return;
+    inner_->startWithTarget(target_);
+  }
+  float it = t >= 1 ? 1.0f : static_cast<float>(std::clamp(now - round_, 0.0, 1.0));
+  inner_->update(it);
+  if (it >= 1 && !inner_->done_ && !halted_) inner_->complete();
+}
+
+void Repeat::stop() {
+  if (!inner_->done_) inner_->stop();
+  Action::stop();
+}
+
+RepeatForever* RepeatForever::create(Action* inner) {
+  if (inner == nullptr) inner = DelayTime::create(1);
+  return static_cast<RepeatForever*>(pool(new RepeatForever(adoptAction(inner))));
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  inner_->startWithTarget(target);
+}
+
+double RepeatForever::advance(double dt) {
+  double left = inner_->advance(dt);
+  // A round may end inside a step; the rest of the step goes to the next.
+  for (int guard = 0; inner_->done_ && !halted_ && guard < 1000; ++guard) {
+    inner_->startWithTarget(target_);
+    if (left <= 0 || inner_->duration() <= 0) break;
+    left = inner_->advance(left);
+  }
+  return 0;
+}
+
+void RepeatForever::stop() {
+  if (!inner_->done_) inner_->stop();
+  Action::stop();
+}
+
+// --- easing ---------------------------------------------------------------------------------------------
+
+void EaseAction::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  inner_->startWithTarget(target);
+}
+
+void EaseAction::update(float t) {
+  float e = t >= 1 ? 1.0f : (t <= 0 ? 0.0f : ease(t));
+  inner_->update(e);
+  if (t >= 1 && !inner_->done_ && !halted_) inner_->complete();
+}
+
+void EaseAction::stop() {
+  if (!inner_->done_) inner_->stop();
+  Action::stop();
+}
+
+EaseBounceInOut* EaseBounceInOut::create(Action* inner) {
+  if (inner == nullptr) inner = DelayTime::create(0);
+  return static_cast<EaseBounceInOut*>(pool(new EaseBounceInOut(adoptAction(inner))));
+}
+
+namespace {
+float bounceOut(float t) {
+  if (t < 1 / 2.75f) return 7.5625f * t * t;
+  if (t < 2 / 2.75f) {
+    t -= 1.5f / 2.75f;
+    return 7.5625f * t * t + 0.75f;
+  }
+  if (t < 2.5f / 2.75f) {
+    t -= 2.25f / 2.75f;
+    return 7.5625f * t * t + 0.9375f;
+  }
+  t -= 2.625f / 2.75f;
+  return 7.5625f * t * t + 0.984375f;
+}
+}  // namespace
+
+float EaseBounceInOut::ease(float t) const {
+  if (t < 0.5f) return (1 - bounceOut(1 - t * 2)) * 0.5f;
+  return bounceOut(t * 2 - 1) * 0.5f + 0.5f;
+}
+
+}  // namespace engine

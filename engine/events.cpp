@@ -1,0 +1,204 @@
+#include "engine/events.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+// Drawing order of every node of a tree: children of negative z first, then
+// the node, then the rest.
+void numberTree(const Node* n, std::unordered_map<const Node*, int>& order, int& next) {
+  const auto& kids = n->children();
+  size_t i = 0;
+  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) numberTree(kids[i], order, next);
+  order[n] = next++;
+  for (; i < kids.size(); ++i) numberTree(kids[i], order, next);
+}
+
+}  // namespace
+
+TouchListener* EventDispatcher::addListener(std::unique_ptr<TouchListener> l, Node* node) {
+  if (!l || node == nullptr) return nullptr;
+  l->node_ = node;
+  ++node->listenerEntries_;
+  touchListeners_.push_back(std::move(l));
+  return touchListeners_.back().get();
+}
+
+KeyListener* EventDispatcher::addListener(std::unique_ptr<KeyListener> l, Node* node) {
+  if (!l || node == nullptr) return nullptr;
+  l->node_ = node;
+  ++node->listenerEntries_;
+  keyListeners_.push_back(std::move(l));
+  return keyListeners_.back().get();
+}
+
+void EventDispatcher::removeListener(EventListener* l) {
+  if (l == nullptr || l->removed_) return;
+  l->removed_ = true;
+  if (l->node_ != nullptr) --l->node_->listenerEntries_;
+  for (ActiveTouch& at : active_) {
+    at.claimers.erase(std::remove(at.claimers.begin(), at.claimers.end(), l), at.claimers.end());
+  }
+  purge();
+}
+
+void EventDispatcher::removeListenersFor(Node* node) {
+  auto drop = [&](EventListener* l) {
+    if (l->node_ == node && !l->removed_) {
+      l->removed_ = true;
+      for (ActiveTouch& at : active_) {
+        at.claimers.erase(std::remove(at.claimers.begin(), at.claimers.end(), l), at.claimers.end());
+      }
+    }
+  };
+  for (auto& l : touchListeners_) drop(l.get());
+  for (auto& l : keyListeners_) drop(l.get());
+  node->listenerEntries_ = 0;
+  purge();
+}
+
+void EventDispatcher::purge() {
+  if (dispatching_ > 0) return;
+  auto gone = [](const auto& l) { return l->removed_; };
+  touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(), gone),
+                        touchListeners_.end());
+  keyListeners_.erase(std::remove_if(keyListeners_.begin(), keyListeners_.end(), gone), keyListeners_.end());
+}
+
+template <class L>
+std::vector<L*> EventDispatcher::ordered(const std::vector<std::unique_ptr<L>>& all) const {
+  std::vector<L*> live;
+  for (const auto& l : all) {
+    if (!l->removed_ && l->enabled_ && l->node_->isRunning()) live.push_back(l.get());
+  }
+  if (live.size() < 2) return live;
+  std::unordered_map<const Node*, int> order;
+  int next = 0;
+  Director& d = Director::instance();
+  if (d.runningScene() != nullptr) numberTree(d.runningScene(), order, next);
+  // Topmost first; listeners of one node keep the order they were added in.
+  std::stable_sort(live.begin(), live.end(), [&](const L* a, const L* b) {
+    auto ia = order.find(a->node_), ib = order.find(b->node_);
+    int oa = ia == order.end() ? -1 : ia->second;
+    int ob = ib == order.end() ? -1 : ib->second;
+    return oa > ob;
+  });
+  return live;
+}
+
+bool EventDispatcher::gateOpen(const EventListener* l, bool touch) const {
+  if (l->removed_ || !l->enabled_ || !l->node_->isRunning()) return false;
+  if (touch && static_cast<const TouchListener*>(l)->ignoresLayerSwitch) return true;
+  const auto* layer = dynamic_cast<const Layer*>(l->node_);
+  if (layer == nullptr) return true;
+  return touch ? layer->touchSwitch() : layer->backKeySwitch();
+}
+
+EventDispatcher::ActiveTouch* EventDispatcher::find(int id) {
+  for (ActiveTouch& at : active_) {
+    if (at.touch->id() == id) return &at;
+  }
+  return nullptr;
+}
+
+void EventDispatcher::touchBegan(int id, Vec2 w, Vec2 v) {
+  if (!enabled_) return;
+  // A finger that goes down again without having gone up ends its old sequence first.
+  if (find(id) != nullptr) endTouch(id, w, v, true);
+  ++dispatching_;
+  active_.push_back(ActiveTouch{std::make_unique<Touch>(id, w, v), {}});
+  Touch* touch = active_.back().touch.get();
+  std::vector<TouchListener*> claimers;
+  for (TouchListener* l : ordered(touchListeners_)) {
+    if (!gateOpen(l, true) || !l->onTouchBegan) continue;
+    if (l->onTouchBegan(touch)) {
+      claimers.push_back(l);
+      if (l->swallowTouches()) break;
+    }
+  }
+  if (ActiveTouch* at = find(id)) at->claimers = std::move(claimers);
+  --dispatching_;
+  purge();
+}
+
+void EventDispatcher::touchMoved(int id, Vec2 w, Vec2 v) {
+  if (!enabled_) return;
+  ActiveTouch* at = find(id);
+  if (at == nullptr) return;
+  at->touch->moveTo(w, v);
+  ++dispatching_;
+  Touch* touch = at->touch.get();
+  std::vector<TouchListener*> claimers = at->claimers;
+  for (TouchListener* l : claimers) {
+    if (gateOpen(l, true) && l->onTouchMoved) l->onTouchMoved(touch);
+  }
+  --dispatching_;
+  purge();
+}
+
+void EventDispatcher::endTouch(int id, Vec2 w, Vec2 v, bool cancelled) {
+  auto it = std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& a) { return a.touch->id() == id; });
+  if (it == active_.end()) return;
+  ActiveTouch at = std::move(*it);
+  active_.erase(it);
+  at.touch->moveTo(w, v);
+  ++dispatching_;
+  for (TouchListener* l : at.claimers) {
+    if (!gateOpen(l, true)) continue;
+    if (cancelled && l->onTouchCancelled) {
+      l->onTouchCancelled(at.touch.get());
+    } else if (l->onTouchEnded) {
+      l->onTouchEnded(at.touch.get());
+    }
+  }
+  --dispatching_;
+  purge();
+}
+
+void EventDispatcher::touchEnded(int id, Vec2 w, Vec2 v) {
+  if (!enabled_) return;
+  endTouch(id, w, v, false);
+}
+
+void EventDispatcher::touchCancelled(int id, Vec2 w, Vec2 v) {
+  if (!enabled_) return;
+  endTouch(id, w, v, true);
+}
+
+void EventDispatcher::keyPressed(int code) {
+  if (!enabled_) return;
+  ++dispatching_;
+  for (KeyListener* l : ordered(keyListeners_)) {
+    if (gateOpen(l, false) && l->onKeyPressed) l->onKeyPressed(code);
+  }
+  --dispatching_;
+  purge();
+}
+
+void EventDispatcher::keyReleased(int code) {
+  if (!enabled_) return;
+  ++dispatching_;
+  for (KeyListener* l : ordered(keyListeners_)) {
+    if (gateOpen(l, false) && l->onKeyReleased) l->onKeyReleased(code);
+  }
+  --dispatching_;
+  purge();
+}
+
+void EventDispatcher::cancelAllTouches() { active_.clear(); }
+
+void EventDispatcher::clear() {
+  active_.clear();
+  touchListeners_.clear();
+  keyListeners_.clear();
+  dispatching_ = 0;
+}
+
+}  // namespace engine

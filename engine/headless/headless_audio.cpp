@@ -1,0 +1,73 @@
+#include "engine/headless/headless_audio.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/log.h"
+
+namespace engine {
+
+void HeadlessAudio::checkFile(const std::string& file) {
+  if (assetDir_.empty()) return;
+  std::string path = file.empty() || file[0] == '/' ? file : assetDir_ + "/" + file;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return;
+  }
+  if (std::find(missingLogged_.begin(), missingLogged_.end(), file) == missingLogged_.end()) {
+    missingLogged_.push_back(file);
+    log("missing sound \"%s\"; playing nothing", file.c_str());
+  }
+}
+
+void HeadlessAudio::playBackgroundMusic(const std::string& file, bool loop) {
+  checkFile(file);
+  music_ = file;
+  playing_ = true;
+  requests_.push_back({"music", file, loop});
+}
+
+void HeadlessAudio::stopBackgroundMusic() {
+  playing_ = false;
+  requests_.push_back({"stop", music_});
+}
+
+void HeadlessAudio::pauseBackgroundMusic() {
+  playing_ = false;
+  requests_.push_back({"pause", music_});
+}
+
+void HeadlessAudio::resumeBackgroundMusic() {
+  if (!music_.empty()) playing_ = true;
+  requests_.push_back({"resume", music_});
+}
+
+void HeadlessAudio::setBackgroundMusicVolume(float v) {
+  musicVolume_ = std::clamp(v, 0.0f, 1.0f);
+  Request r{"musicVolume", ""};
+  r.volume = musicVolume_;
+  requests_.push_back(r);
+}
+
+unsigned HeadlessAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+  checkFile(file);
+  Request r{"effect", file, loop, pitch, pan, gain};
+  requests_.push_back(r);
+  effectsSince_.push_back(file);
+  return nextId_++;
+}
+
+void HeadlessAudio::setEffectsVolume(float v) {
+  effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+  Request r{"effectsVolume", ""};
+  r.volume = effectsVolume_;
+  requests_.push_back(r);
+}
+
+std::vector<std::string> HeadlessAudio::takeEffects() {
+  std::vector<std::string> out;
+  out.swap(effectsSince_);
+  return out;
+}
+
+}  // namespace engine

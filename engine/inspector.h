@@ -1,0 +1,54 @@
+#pragma once
+// Writes a description of state (screens' fields, nodes) as nested named
+// values; the scenario runner turns it into JSON. A null name means an
+// element of the enclosing array.
+#include <cstddef>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Node;
+class Action;
+class Animation;
+class EventListener;
+
+class Inspector {
+ public:
+  virtual ~Inspector() = default;
+  virtual void value(const char* name, int v) = 0;
+  virtual void value(const char* name, unsigned v) = 0;
+  virtual void value(const char* name, float v) = 0;
+  virtual void value(const char* name, double v) = 0;
+  virtual void value(const char* name, bool v) = 0;
+  virtual void value(const char* name, const std::string& v) = 0;
+  virtual void value(const char* name, const char* v) = 0;
+  virtual void null(const char* name) = 0;
+  virtual void beginObject(const char* name) = 0;
+  virtual void endObject() = 0;
+  virtual void beginArray(const char* name) = 0;
+  virtual void endArray() = 0;
+
+  // Typed fields.
+  void field(const char* name, int v) { value(name, v); }
+  void field(const char* name, unsigned v) { value(name, v); }
+  void field(const char* name, float v) { value(name, v); }
+  void field(const char* name, double v) { value(name, v); }
+  void field(const char* name, bool v) { value(name, v); }
+  void field(const char* name, const std::string& v) { value(name, v); }
+  void field(const char* name, Vec2 p);
+  void field(const char* name, Size s);
+  void field(const char* name, const Node* n);
+  void field(const char* name, const Action* a);
+  void field(const char* name, const Animation* a);
+  void field(const char* name, const EventListener* l);
+  template <class T, size_t N>
+  void field(const char* name, const T (&items)[N]) {
+    beginArray(name);
+    for (const T& item : items) field(nullptr, item);
+    endArray();
+  }
+};
+
+}  // namespace engine

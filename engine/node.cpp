@@ -1,0 +1,205 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/inspector.h"
+#include "engine/log.h"
+
+namespace engine {
+
+Node* Node::create() { return Director::instance().poolNode(new Node()); }
+
+Node::Node() = default;
+
+Node::~Node() {
+  Director& d = Director::instance();
+  for (Node* c : children_) {
+    c->parent_ = nullptr;
+    delete c;
+  }
+  children_.clear();
+  if (actionEntries_ > 0) d.actionManager().forget(this);
+  if (timerEntries_ > 0) d.scheduler().unscheduleAll(this);
+  if (listenerEntries_ > 0) d.eventDispatcher().removeListenersFor(this);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+  if (child == nullptr) {
+    log("addChild: null child ignored");
+    return;
+  }
+  if (child->parent_ != nullptr || child == this) {
+    log("addChild: node already has a parent; ignored");
+    return;
+  }
+  Director& d = Director::instance();
+  d.adoptNode(child);
+  child->parent_ = this;
+  child->z_ = localZOrder;
+  child->arrival_ = d.nextArrival();
+  children_.push_back(child);
+  childrenDirty_ = true;
+  if (running_) child->setRunningRecursive(true);
+}
+
+void Node::removeFromParent() {
+  if (parent_ == nullptr) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+  if (running_) setRunningRecursive(false);
+  Director::instance().buryNode(this);
+}
+
+void Node::removeAllChildren() {
+  while (!children_.empty()) children_.back()->removeFromParent();
+}
+
+void Node::sortChildren() const {
+  if (!childrenDirty_) return;
+  std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    if (a->z_ != b->z_) return a->z_ < b->z_;
+    return a->arrival_ < b->arrival_;
+  });
+  childrenDirty_ = false;
+}
+
+const std::vector<Node*>& Node::children() const {
+  sortChildren();
+  return children_;
+}
+
+void Node::setLocalZOrder(int z) {
+  if (z_ == z) return;
+  z_ = z;
+  if (parent_ != nullptr) parent_->childrenDirty_ = true;
+}
+
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+  settledPosition_ = p;
+}
+
+void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+
+Affine Node::nodeToParentTransform() const {
+  float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
+  float cs = rotation_ == 0 ? 1.0f : std::cos(radians);
+  float sn = rotation_ == 0 ? 0.0f : std::sin(radians);
+  // Positive rotation turns clockwise on screen (y up).
+  Affine t;
+  t.a = cs * scaleX_;
+  t.b = -sn * scaleX_;
+  t.c = sn * scaleY_;
+  t.d = cs * scaleY_;
+  float ax = anchor_.x * contentSize_.width;
+  float ay = anchor_.y * contentSize_.height;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  return t;
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine t = nodeToParentTransform();
+  for (const Node* p = parent_; p != nullptr; p = p->parent_) t = p->nodeToParentTransform() * t;
+  return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+
+Rect Node::boundingBox() const {
+  return transformRect(Rect(0, 0, contentSize_.width, contentSize_.height), nodeToParentTransform());
+}
+
+Action* Node::runAction(Action* action) {
+  if (action == nullptr) {
+    log("runAction: null action ignored");
+    return nullptr;
+  }
+  Director& d = Director::instance();
+  if (action->isRunning()) {
+    log("runAction: %s is already running; ignored", action->typeName());
+    return action;
+  }
+  std::unique_ptr<Action> owned;
+  if (action->pooled_) {
+    owned = d.adoptAction(action);
+  } else {
+    // Restarting an action that ran here before.
+    for (auto& kept : retiredActions_) {
+      if (kept.get() == action) {
+        owned = std::move(kept);
+        break;
+      }
+    }
+    retiredActions_.erase(std::remove(retiredActions_.begin(), retiredActions_.end(), nullptr),
+                          retiredActions_.end());
+    if (!owned) {
+      log("runAction: %s belongs to another node or action; ignored", action->typeName());
+      return action;
+    }
+  }
+  d.actionManager().add(this, std::move(owned));
+  return action;
+}
+
+void Node::stopAction(Action* action) {
+  if (action != nullptr) Director::instance().actionManager().remove(this, action);
+}
+
+void Node::stopAllActions() { Director::instance().actionManager().removeAll(this); }
+
+int Node::numberOfRunningActions() const { return actionEntries_; }
+
+void Node::scheduleSelector(Selector fn, float interval, unsigned repeat, float delay) {
+  Director::instance().scheduler().schedule(this, fn, interval, repeat, delay);
+}
+
+void Node::unscheduleSelector(Selector fn) { Director::instance().scheduler().unschedule(this, fn); }
+
+bool Node::isSelectorScheduled(Selector fn) const {
+  return Director::instance().scheduler().isScheduled(this, fn);
+}
+
+void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+
+void Node::scheduleUpdate() { Director::instance().scheduler().scheduleUpdate(this); }
+
+void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+void Node::onEnter() { running_ = true; }
+
+void Node::onExit() { running_ = false; }
+
+void Node::setRunningRecursive(bool running) {
+  if (running) {
+    onEnter();
+  } else {
+    onExit();
+  }
+  for (Node* c : children_) c->setRunningRecursive(running);
+}
+
+void Node::inspect(Inspector& out) const {
+  out.value("x", position_.x);
+  out.value("y", position_.y);
+  out.value("sx", scaleX_);
+  out.value("sy", scaleY_);
+  out.value("rotation", rotation_);
+  out.value("opacity", opacity_);
+  out.value("visible", visible_);
+  out.value("z", z_);
+  out.value("actions", actionEntries_);
+  out.value("w", contentSize_.width);
+  out.value("h", contentSize_.height);
+}
+
+}  // namespace engine

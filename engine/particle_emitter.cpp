@@ -1,0 +1,153 @@
+#include "engine/particle_emitter.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "engine/director.h"
+#include "engine/inspector.h"
+#include "engine/log.h"
+#include "engine/texture_cache.h"
+
+namespace engine {
+namespace {
+
+void readColor(const pugi::xml_node& n, const char* name, float out[4]) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) return;
+  std::istringstream in(a.as_string());
+  float v[4];
+  for (float& x : v) {
+    if (!(in >> x)) return;  // keep the default unless all four are there
+  }
+  for (int i = 0; i < 4; ++i) out[i] = std::clamp(v[i], 0.0f, 1.0f);
+}
+
+float readFloat(const pugi::xml_node& n, const char* name, float fallback) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) return fallback;
+  float v = a.as_float(fallback);
+  return std::isfinite(v) ? v : fallback;
+}
+
+}  // namespace
+
+bool loadParticleConfig(const std::string& path, ParticleConfig& out) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result r = doc.load_file(path.c_str());
+  if (!r) {
+    log("particle file %s could not be read (%s); the effect shows nothing", path.c_str(), r.description());
+    return false;
+  }
+  pugi::xml_node n = doc.child("particles");
+  if (!n) {
+    log("particle file %s has no <particles> element; the effect shows nothing", path.c_str());
+    return false;
+  }
+  ParticleConfig c;
+  c.texture = n.attribute("texture").as_string("");
+  c.maxParticles = std::clamp(n.attribute("maxParticles").as_int(c.maxParticles), 0, 10000);
+  c.duration = readFloat(n, "duration", c.duration);
+  c.emissionRate = std::max(0.0f, readFloat(n, "emissionRate", c.emissionRate));
+  c.lifespan = std::max(0.0f, readFloat(n, "lifespan", c.lifespan));
+  c.lifespanVariance = readFloat(n, "lifespanVariance", c.lifespanVariance);
+  c.angle = readFloat(n, "angle", c.angle);
+  c.angleVariance = readFloat(n, "angleVariance", c.angleVariance);
+  c.speed = readFloat(n, "speed", c.speed);
+  c.speedVariance = readFloat(n, "speedVariance", c.speedVariance);
+  c.gravity = Vec2(readFloat(n, "gravityX", c.gravity.x), readFloat(n, "gravityY", c.gravity.y));
+  c.positionVariance = Vec2(readFloat(n, "positionVarianceX", c.positionVariance.x),
+                            readFloat(n, "positionVarianceY", c.positionVariance.y));
+  c.startSize = readFloat(n, "startSize", c.startSize);
+  c.startSizeVariance = readFloat(n, "startSizeVariance", c.startSizeVariance);
+  c.endSize = readFloat(n, "endSize", c.endSize);
+  c.endSizeVariance = readFloat(n, "endSizeVariance", c.endSizeVariance);
+  readColor(n, "startColor", c.startColor);
+  readColor(n, "startColorVariance", c.startColorVariance);
+  readColor(n, "endColor", c.endColor);
+  readColor(n, "endColorVariance", c.endColorVariance);
+  c.startSpin = readFloat(n, "startSpin", c.startSpin);
+  c.endSpin = readFloat(n, "endSpin", c.endSpin);
+  c.additive = n.attribute("additive").as_bool(c.additive);
+  out = c;
+  return true;
+}
+
+ParticleEmitter::ParticleEmitter() { anchor_ = Vec2(0.5f, 0.5f); }
+
+ParticleEmitter* ParticleEmitter::create(const std::string& file) {
+  auto* e = new ParticleEmitter();
+  Director& d = Director::instance();
+  e->loaded_ = loadParticleConfig(d.textureCache().pathFor(file), e->config_);
+  if (e->loaded_ && !e->config_.texture.empty()) d.textureCache().addImage(e->config_.texture)->retain();
+  e->particles_.reserve(static_cast<size_t>(e->config_.maxParticles));
+  e->active_ = e->loaded_;
+  e->scheduleUpdate();
+  return static_cast<ParticleEmitter*>(d.poolNode(e));
+}
+
+void ParticleEmitter::stopSystem() { active_ = false; }
+
+void ParticleEmitter::resetSystem() {
+  if (!loaded_) return;
+  particles_.clear();
+  active_ = true;
+  age_ = 0;
+  emitted_ = 0;
+}
+
+void ParticleEmitter::emitOne() {
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  const ParticleConfig& c = config_;
+  Particle p;
+  p.position = Vec2(c.positionVariance.x * u(rng_), c.positionVariance.y * u(rng_));
+  float angle = (c.angle + c.angleVariance * u(rng_)) * std::numbers::pi_v<float> / 180;
+  float speed = c.speed + c.speedVariance * u(rng_);
+  p.velocity = Vec2(std::cos(angle) * speed, std::sin(angle) * speed);
+  p.life = std::max(0.01f, c.lifespan + c.lifespanVariance * u(rng_));
+  p.size = std::max(0.0f, c.startSize + c.startSizeVariance * u(rng_));
+  float end = std::max(0.0f, c.endSize + c.endSizeVariance * u(rng_));
+  p.sizeDelta = (end - p.size) / p.life;
+  for (int i = 0; i < 4; ++i) {
+    float s = std::clamp(c.startColor[i] + c.startColorVariance[i] * u(rng_), 0.0f, 1.0f);
+    float e = std::clamp(c.endColor[i] + c.endColorVariance[i] * u(rng_), 0.0f, 1.0f);
+    p.color[i] = s;
+    p.colorDelta[i] = (e - s) / p.life;
+  }
+  p.rotation = c.startSpin;
+  p.rotationDelta = (c.endSpin - c.startSpin) / p.life;
+  particles_.push_back(p);
+}
+
+void ParticleEmitter::update(float dt) {
+  if (active_) {
+    age_ += dt;
+    emitted_ += config_.emissionRate * dt;
+    while (emitted_ >= 1 && static_cast<int>(particles_.size()) < config_.maxParticles) {
+      emitOne();
+      emitted_ -= 1;
+    }
+    if (static_cast<int>(particles_.size()) >= config_.maxParticles) emitted_ = 0;
+    if (config_.duration >= 0 && age_ >= config_.duration) active_ = false;
+  }
+  for (Particle& p : particles_) {
+    p.life -= dt;
+    p.velocity += config_.gravity * dt;
+    p.position += p.velocity * dt;
+    p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
+    for (int i = 0; i < 4; ++i) p.color[i] = std::clamp(p.color[i] + p.colorDelta[i] * dt, 0.0f, 1.0f);
+    p.rotation += p.rotationDelta * dt;
+  }
+  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.life <= 0; }),
+                   particles_.end());
+}
+
+void ParticleEmitter::inspect(Inspector& out) const {
+  Node::inspect(out);
+  out.value("active", active_);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The save store: booleans and 32-bit integers by string key, kept in an
+// SQLite database file. Writes since the last flush form one transaction;
+// flush commits it. Opening never fails: a damaged file is set aside and a
+// fresh store starts; an unwritable location falls back to memory.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SaveStore {
+ public:
+  enum class Type { Bool, Int };
+  struct Entry {
+    std::string key;
+    Type type;
+    int32_t value;  // 0 / 1 for booleans
+  };
+
+  // Opens (or creates) the store at path. Never returns null.
+  static std::unique_ptr<SaveStore> open(const std::string& path);
+  // A store that lives in memory only (nothing survives the process).
+  static std::unique_ptr<SaveStore> openInMemory();
+
+  virtual ~SaveStore() = default;
+
+  virtual bool getBool(const std::string& key) = 0;     // absent: false
+  virtual int32_t getInt(const std::string& key) = 0;   // absent: 0
+  virtual void setBool(const std::string& key, bool value) = 0;
+  virtual void setInt(const std::string& key, int32_t value) = 0;
+  virtual void flush() = 0;
+
+  // Every key held, sorted by key (for the scenario runner's dump).
+  virtual std::vector<Entry> entries() = 0;
+  // False when the store fell back to memory (progress is not being saved).
+  virtual bool persistent() const = 0;
+  // The file in use ("" for memory).
+  virtual const std::string& path() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Pictures by file name. Sizes are read from the PNG files; a missing or
+// unreadable picture is logged once by name and replaced by a placeholder.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  const std::string& name() const { return name_; }
+  const std::string& path() const { return path_; }
+  Size size() const { return size_; }
+  bool isPlaceholder() const { return placeholder_; }
+  int users() const { return users_; }
+  // Backend data (e.g. the SDL texture), created by the backend on first draw.
+  void* backendData = nullptr;
+
+  void retain() { ++users_; }
+  void release() { --users_; }
+
+ private:
+  friend class TextureCache;
+  std::string name_, path_;
+  Size size_;
+  bool placeholder_ = false;
+  int users_ = 0;
+};
+
+class TextureCache {
+ public:
+  static constexpr float kPlaceholderSize = 64;
+
+  void setAssetDir(const std::string& dir) { assetDir_ = dir; }
+  const std::string& assetDir() const { return assetDir_; }
+  // Full path of an asset file name.
+  std::string pathFor(const std::string& name) const;
+
+  // Cached load by name; never null.
+  Texture* addImage(const std::string& name);
+  Texture* find(const std::string& name) const;
+  // Drops every picture that no node uses.
+  void removeUnusedTextures();
+  // Called before a texture is dropped, so the backend frees its data.
+  std::function<void(Texture&)> onDrop;
+  void clear();
+  size_t size() const { return textures_.size(); }
+
+ private:
+  std::string assetDir_ = "assets";
+  std::map<std::string, std::unique_ptr<Texture>> textures_;
+};
+
+// Reads the pixel size of a PNG file; false if it is not a readable PNG.
+bool readPngSize(const std::string& path, int& width, int& height);
+
+}  // namespace engine
