@@ -1,0 +1,42 @@
+#pragma once
+// Small helpers shared by the play area's set-up files: reading the upgrade
+// keys, placing by design coordinates, parking, and the standard scale.
+#include <string>
+
+#include "engine/director.h"
+#include "engine/node.h"
+#include "engine/save_store.h"
+#include "engine/sprite.h"
+#include "game/app/globals.h"
+
+namespace fryvale::layout {
+
+inline int storedInt(const char* key) { return engine::Director::instance().store().getInt(key); }
+inline bool storedFlag(const char* key) { return engine::Director::instance().store().getBool(key); }
+
+inline void standardScale(engine::Node* n) { n->setScale(scaleX, scaleY); }
+// The standard scale shrunk by factor (pans, assemblies and warmer food further back).
+inline void shrunkScale(engine::Node* n, float factor) { n->setScale(scaleX * factor, scaleY * factor); }
+inline void place(engine::Node* n, float x, float y) { n->setPosition(designPoint(x, y)); }
+inline void park(engine::Node* n) { n->setPosition(kParkingPoint); }
+inline bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }
+
+// A place in design coordinates, as the station tables give them.
+struct DesignPoint {
+  float x, y;
+};
+inline void place(engine::Node* n, DesignPoint p) { place(n, p.x, p.y); }
+
+// A new sprite with the standard scale, waiting at the parking point.
+inline engine::Sprite* parkedSprite(const std::string& picture) {
+  auto* s = engine::Sprite::create(picture);
+  park(s);
+  standardScale(s);
+  return s;
+}
+
+// True when a count read from the store is one of the counts its station
+// knows; any other value places no unit of that station.
+inline bool countInRange(int count, int highest) { return count >= 1 && count <= highest; }
+
+}  // namespace fryvale::layout

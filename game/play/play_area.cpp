@@ -1,0 +1,127 @@
+#include "game/play/play_area.h"
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "game/app/globals.h"
+#include "game/app/save_keys.h"
+#include "game/play/layout_helpers.h"
+
+namespace fryvale {
+
+engine::Scene* PlayArea::scene() {
+  auto* s = engine::Scene::create();
+  if (auto* layer = create()) s->addChild(layer, 0);
+  return s;
+}
+
+PlayArea* PlayArea::create() {
+  auto* layer = new PlayArea();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  engine::Director::instance().poolNode(layer);
+  return layer;
+}
+
+// The order matters: children of equal z-order are drawn in the order they
+// were added, and the other kitchen code relies on the values left here.
+bool PlayArea::init() {
+  if (!engine::Layer::init()) return false;
+  auto& director = engine::Director::instance();
+
+  listenToInput();
+  director.audio().playBackgroundMusic("2game_music.mp3", true);
+  pickedIndex = -1;
+  // Nothing may be touched while the level-start popup passes.
+  setTouchSwitch(false);
+  setBackKeySwitch(true);
+  engine::log("Demo_5 : %d", layout::storedInt(keys::globleBurger));
+
+  buildSparkle();
+  buildPausePopup();
+  buildBackground();
+  buildTopRow();
+  fillOrderLayout();
+  generateRandCust();
+  for (int i = 0; i < 4; ++i) seatPos[i] = designPoint(190.0f + 250.0f * i, 500);
+
+  buildCustomers();
+  buildServedLabel();
+  buildOrderBubbles();
+  buildSeatCoins();
+
+  buildColaStation();
+  buildFryerStation();
+  buildBin();
+  buildSlotBases();
+  buildCupcakes();
+  buildBunTrays();
+  buildAssemblies();
+  buildCondiments();
+  buildPansAndWarmer();
+  buildRawTrays();
+  buildPanFood();
+  buildFryMachine();
+
+  buildStartPopup();
+  startClock();
+  schedule(&PlayArea::Timer, 1.0f, engine::kRepeatForever, 5.0f);
+  scheduleOnce(&PlayArea::setTouchOn, 5.0f);
+  sendCustomersIn();
+  funSoda();
+
+  pickedCupcake = -1;
+  pickedIndex = -1;
+  draggingWarm = -1;
+  draggingHotdog = -1;
+  draggingBurger = -1;
+
+  chooseGrillMode();
+  return true;
+}
+
+void PlayArea::listenToInput() {
+  auto& events = engine::Director::instance().eventDispatcher();
+
+  auto keys = engine::KeyListener::make();
+  keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
+  keyListener = events.addListener(std::move(keys), this);
+  events.setEnabled(true);
+
+  // One touch at a time, not swallowed, no cancel callback.
+  auto touches = engine::TouchListener::make();
+  touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+  touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
+  touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
+  touchListener = events.addListener(std::move(touches), this);
+  events.setEnabled(true);
+}
+
+void PlayArea::fillOrderLayout() {
+  orderY3[0] = 650;
+  orderY3[1] = 595;
+  orderY3[2] = 542;
+  orderY2[0] = 630;
+  orderY2[1] = 560;
+  orderY1 = 600;
+  // Only the x of an item anchor is ever read.
+  for (int i = 0; i < 4; ++i) {
+    for (int k = 0; k < 3; ++k) orderItemPos[i][k].x = fryvale::scaleX * (63.0f + 250.0f * i);
+  }
+}
+
+void PlayArea::startClock() {
+  timePercent = 100;
+  timeLeft = static_cast<float>(80 + 5 * whichLevel);
+  timeStep = timePercent / timeLeft;
+}
+
+void PlayArea::setTouchOn(float) { setTouchSwitch(true); }
+
+void PlayArea::clickedSound() {
+  engine::Director::instance().audio().playEffect("Button Tap.wav", false, 1.0f, 0.0f, 1.0f);
+}
+
+}  // namespace fryvale

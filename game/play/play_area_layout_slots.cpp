@@ -1,0 +1,122 @@
+// The burger and hot-dog assembly slots: their paper bases, the locks over
+// slots not yet bought, the plates, and the burger and hot dog built on each.
+#include "engine/director.h"
+#include "engine/log.h"
+#include "game/app/globals.h"
+#include "game/app/save_keys.h"
+#include "game/play/layout_helpers.h"
+#include "game/play/play_area.h"
+
+namespace fryvale {
+
+namespace {
+
+using layout::DesignPoint;
+
+constexpr DesignPoint kBurgerPlate[3] = {{368.68f, 265.08f}, {384.24f, 331.55f}, {396.56f, 389.92f}};
+constexpr DesignPoint kBurgerPaper[3] = {{367.06f, 264.59f}, {380.68f, 332.52f}, {392.67f, 389.92f}};
+constexpr DesignPoint kBurgerBun[3] = {{370.62f, 266.54f}, {384.57f, 331.55f}, {396.24f, 388.46f}};
+constexpr DesignPoint kHotdogPlate[3] = {{497.08f, 264.59f}, {501.62f, 332.52f}, {502.92f, 389.43f}};
+constexpr DesignPoint kHotdogPaper[3] = {{497.41f, 264.11f}, {500, 331.07f}, {502, 389.43f}};
+constexpr DesignPoint kHotdogBun[3] = {{498.38f, 268.16f}, {501.95f, 337.06f}, {502.92f, 399.97f}};
+
+// Burger lock k covers burger slot k + 1: slot 0 is never locked.
+constexpr DesignPoint kBurgerLock[2] = {{381.65f, 333.98f}, {393.32f, 391.38f}};
+constexpr DesignPoint kHotdogLock[3] = {{496.44f, 265.57f}, {500, 331.55f}, {502, 389.43f}};
+
+// Assemblies further back are drawn smaller.
+float slotShrink(int k) { return 1.0f - 0.1f * static_cast<float>(k); }
+
+}  // namespace
+
+void PlayArea::buildSlotBases() {
+  for (int k = 0; k < 3; ++k) {
+    burgerPaper[k] = layout::parkedSprite(engine::format("paper_burger_%d.png", k + 1));
+    addChild(burgerPaper[k], 3);
+    hotdogPaper[k] = layout::parkedSprite(engine::format("paper_hotdog_%d.png", k + 1));
+    addChild(hotdogPaper[k], 3);
+    if (k < 2) {
+      burgerLock[k] = layout::parkedSprite(engine::format("paper_burger_lock_%d.png", k + 2));
+      addChild(burgerLock[k], 3);
+    }
+    hotdogLock[k] = layout::parkedSprite(engine::format("paper_hotdog_lock_%d.png", k + 1));
+    addChild(hotdogLock[k], 3);
+  }
+  // Plates stay invisible even where they are placed.
+  for (int k = 0; k < 3; ++k) {
+    burgerPlate[k] = layout::parkedSprite(engine::format("plate_%d.png", k + 1));
+    burgerPlate[k]->setOpacity(0);
+    addChild(burgerPlate[k], 3);
+    hotdogPlate[k] = layout::parkedSprite(engine::format("plate_%d.png", k + 1));
+    hotdogPlate[k]->setOpacity(0);
+    addChild(hotdogPlate[k], 3);
+  }
+
+  const int burgerSlots = layout::storedInt(keys::globleBurgerLock);
+  if (layout::countInRange(burgerSlots, 3)) {
+    for (int k = 0; k < burgerSlots; ++k) {
+      layout::place(burgerPlate[k], kBurgerPlate[k]);
+      layout::place(burgerPaper[k], kBurgerPaper[k]);
+    }
+    for (int k = burgerSlots - 1; k < 2; ++k) layout::place(burgerLock[k], kBurgerLock[k]);
+  }
+
+  // Zero is a valid count here: hot dogs not bought, every slot locked.
+  const int hotdogSlots = layout::storedInt(keys::globleHotdogLock);
+  if (hotdogSlots >= 0 && hotdogSlots <= 3) {
+    for (int k = 0; k < hotdogSlots; ++k) {
+      layout::place(hotdogPlate[k], kHotdogPlate[k]);
+      layout::place(hotdogPaper[k], kHotdogPaper[k]);
+    }
+    for (int k = hotdogSlots; k < 3; ++k) layout::place(hotdogLock[k], kHotdogLock[k]);
+  }
+}
+
+// A placed assembly stays invisible (opacity 0) until food is put on it.
+void PlayArea::buildAssemblies() {
+  const int bunSet = layout::storedInt(keys::globleBurgerUpgrade);
+  const int beefSet = layout::storedInt(keys::globleBeef);
+  const int cabbageSet = layout::storedInt(keys::globleCabage);
+  const int tomatoSet = layout::storedInt(keys::globleTomatoo);
+  const int hotdogSet = layout::storedInt(keys::globleHotdogUpgrade);
+  const int sausageSet = layout::storedInt(keys::globleSausage);
+
+  auto layer = [](engine::Sprite* parent, const std::string& picture, float x, float y) {
+    auto* s = engine::Sprite::create(picture);
+    s->setPosition(x, y);
+    s->setOpacity(0);
+    parent->addChild(s, 0);
+    return s;
+  };
+
+  for (int k = 0; k < 3; ++k) {
+    burgerBun[k] = engine::Sprite::create(engine::format("bread_bottom_%d.png", bunSet));
+    layout::park(burgerBun[k]);
+    burgerBun[k]->setOpacity(0);
+    layout::shrunkScale(burgerBun[k], slotShrink(k));
+    addChild(burgerBun[k], 5 - k);
+    burgerBeef[k] = layer(burgerBun[k], engine::format("beef_inner_%d.png", beefSet), 30.48f, 26.91f);
+    burgerCabbage[k] = layer(burgerBun[k], engine::format("cobi_inner_%d.png", cabbageSet), 30.48f, 36);
+    burgerTomato[k] = layer(burgerBun[k], engine::format("burger_inner_tomato_%d.png", tomatoSet), 30.48f, 36);
+    burgerTop[k] = layer(burgerBun[k], engine::format("bread_top_%d.png", bunSet), 30.43f, 33);
+
+    hotdogBun[k] = engine::Sprite::create(engine::format("hotdog_on_plate_%d.png", hotdogSet));
+    layout::park(hotdogBun[k]);
+    hotdogBun[k]->setOpacity(0);
+    layout::shrunkScale(hotdogBun[k], slotShrink(k));
+    addChild(hotdogBun[k], 5 - k);
+    hotdogSausage[k] = layer(hotdogBun[k], engine::format("sausage_on_plate_%d.png", sausageSet), 45.4f, 35.02f);
+    hotdogKetchup[k] = layer(hotdogBun[k], "cachap_on_hotdog.png", 45.4f, 35.02f);
+  }
+
+  const int burgerSlots = layout::storedInt(keys::globleBurgerLock);
+  if (layout::countInRange(burgerSlots, 3)) {
+    for (int k = 0; k < burgerSlots; ++k) layout::place(burgerBun[k], kBurgerBun[k]);
+  }
+  const int hotdogSlots = layout::storedInt(keys::globleHotdogLock);
+  if (layout::countInRange(hotdogSlots, 3)) {
+    for (int k = 0; k < hotdogSlots; ++k) layout::place(hotdogBun[k], kHotdogBun[k]);
+  }
+}
+
+}  // namespace fryvale
