@@ -1,0 +1,67 @@
+// Where the store decides what to run on: the file, a fresh file after a bad
+// one was set aside, or memory when the location takes no writes.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "engine/store/memory_save_store.h"
+#include "engine/store/save_file.h"
+#include "engine/store/set_aside.h"
+#include "engine/store/sqlite_save_store.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SaveStore> tryFile(const std::string& path, SaveFileOpening& opening) {
+  opening = openSaveFile(path);
+  if (opening.outcome != SaveFileOpening::Outcome::Ready) return nullptr;
+  std::unique_ptr<SaveStore> store = SqliteSaveStore::create(path, std::move(opening.db), opening.reason);
+  if (!store) opening.outcome = SaveFileOpening::Outcome::Unwritable;
+  return store;
+}
+
+// What is wrong with the place, in the player's words; SQLite only knows
+// that it could not open or write something.
+std::string locationProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return "it is a folder";
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::exists(folder, ec)) return "its folder does not exist";
+  if (!fs::is_directory(folder, ec)) return "part of its path is not a folder";
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder is read-only";
+  if (fs::exists(path, ec) && access(path.c_str(), R_OK | W_OK) != 0) return "the file is read-only";
+  return "";
+}
+
+std::unique_ptr<SaveStore> memoryFallback(const std::string& path, std::string reason) {
+  std::string where = path.empty() ? "" : locationProblem(path);
+  if (!where.empty()) reason = where + "; " + reason;
+  log("save store: cannot use \"%s\" (%s); progress will not be saved this session", path.c_str(), reason.c_str());
+  return SaveStore::openInMemory();
+}
+
+}  // namespace
+
+std::unique_ptr<SaveStore> SaveStore::open(const std::string& path) {
+  if (path.empty()) return memoryFallback(path, "no file name given");
+  SaveFileOpening opening;
+  if (auto store = tryFile(path, opening)) return store;
+  if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, opening.reason);
+
+  std::string error;
+  std::string aside = setAside(path, error);
+  if (aside.empty()) return memoryFallback(path, opening.reason + "; moving it aside failed: " + error);
+  log("save store: \"%s\" is not a usable save (%s); moved it to \"%s\" and started a fresh save", path.c_str(),
+      opening.reason.c_str(), aside.c_str());
+  // Only one fresh start: a file that is bad again right away is not ours to fight over.
+  if (auto store = tryFile(path, opening)) return store;
+  return memoryFallback(path, opening.reason);
+}
+
+std::unique_ptr<SaveStore> SaveStore::openInMemory() { return std::make_unique<MemorySaveStore>(); }
+
+}  // namespace engine
