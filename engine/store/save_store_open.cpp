@@ -31,7 +31,7 @@ std::string locationProblem(const std::string& path) {
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   if (!fs::exists(folder, ec)) return "its folder does not exist";
-  if (!fs::is_directory(folder, ec)) return "part of its path is not a folder";
+  if (!fs::is_directory(folder, ec)) return "a folder on its path is a file";
   if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder is read-only";
   if (fs::exists(path, ec) && access(path.c_str(), R_OK | W_OK) != 0) return "the file is read-only";
   return "";

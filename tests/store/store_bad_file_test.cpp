@@ -62,7 +62,7 @@ void ourIdWithoutTheTable(const std::string& path) {
 struct BadFileCase {
   const char* name;
   void (*make)(const std::string& path);
-  const char* reason;  // part of the log line
+  const char* reason;  // words the log line must contain
 };
 
 class BadSaveFile : public ::testing::TestWithParam<BadFileCase> {
