@@ -1,6 +1,7 @@
 #include "game/app/globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fryvale {
 

@@ -1,0 +1,48 @@
+#include "game/app/app_delegate.h"
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "engine/view.h"
+#include "game/app/first_run.h"
+#include "game/app/save_keys.h"
+#include "game/app/screen_scale.h"
+#include "game/menus/main_screen.h"
+
+namespace fryvale {
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::launchFinished() {
+  auto& director = engine::Director::instance();
+  if (director.view() == nullptr) director.setView(engine::View::create("Fryvale"));
+  director.setDisplayStats(false);
+  // The single-precision 1/60 the frame rate has always been set with.
+  director.setAnimationInterval(static_cast<double>(1.0f / 60.0f));
+  applyWindowSize(director.winSize());
+
+  auto& store = director.store();
+  bool setUp = store.getBool(keys::isRunMoreThanOnce);
+  engine::log("Demo : %d", setUp ? 1 : 0);
+  if (!setUp) writeFirstRunDefaults(store);
+  engine::log("Demo_2 : %d", store.getInt(keys::globleBurger));
+
+  director.runWithScene(MainScreen::scene());
+  return true;
+}
+
+void AppDelegate::enteredBackground() {
+  auto& director = engine::Director::instance();
+  director.pause();
+  director.audio().pauseBackgroundMusic();
+}
+
+void AppDelegate::willEnterForeground() {
+  auto& director = engine::Director::instance();
+  director.resume();
+  director.audio().resumeBackgroundMusic();
+}
+
+}  // namespace fryvale

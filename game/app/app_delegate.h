@@ -1,0 +1,21 @@
+#pragma once
+// The application object the engine drives: start-up, background, foreground.
+#include "engine/application.h"
+
+namespace fryvale {
+
+class AppDelegate : public engine::Application {
+ public:
+  AppDelegate();
+  ~AppDelegate() override;
+
+  // Prepares the view and the scale, writes the first-run defaults, runs the
+  // title screen.
+  bool launchFinished() override;
+  // Freezes timers and actions and pauses the music.
+  void enteredBackground() override;
+  // Undoes enteredBackground.
+  void willEnterForeground() override;
+};
+
+}  // namespace fryvale

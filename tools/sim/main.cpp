@@ -1,0 +1,125 @@
+// fryvale-sim: runs the game headless from a scenario and prints dumps.
+//   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]
+// Exit status: 0 ran to the end; 2 a line that cannot run ("line N: reason"
+// on stderr); 1 anything else.
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "tools/sim/runner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]\n";
+
+bool parseSize(std::string_view text, engine::Size& out) {
+  size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  float w = 0, h = 0;
+  std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
+  auto [we, wec] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
+  auto [he, hec] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
+  if (wec != std::errc() || hec != std::errc() || we != ws.data() + ws.size() || he != hs.data() + hs.size()) {
+    return false;
+  }
+  if (!(w > 0 && h > 0)) return false;
+  out = engine::Size(w, h);
+  return true;
+}
+
+bool parseSeed(std::string_view text, uint32_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Reads the options into o and the scenario path into scenario; false with a
+// message on stderr when they make no sense.
+bool parseArguments(int argc, char** argv, fryvale::sim::Options& o, std::string& scenario) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool isOption = arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+    if (isOption) {
+      size_t eq = arg.find('=');
+      if (eq != std::string::npos) {
+        value = arg.substr(eq + 1);
+        arg = arg.substr(0, eq);
+      } else if (arg != "--help") {
+        if (i + 1 >= argc) {
+          std::fprintf(stderr, "fryvale-sim: %s needs a value\n%s", arg.c_str(), kUsage);
+          return false;
+        }
+        value = argv[++i];
+      }
+    }
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    } else if (arg == "--size") {
+      if (!parseSize(value, o.size)) {
+        std::fprintf(stderr, "fryvale-sim: --size wants WxH with positive numbers, not '%s'\n", value.c_str());
+        return false;
+      }
+    } else if (arg == "--save") {
+      o.savePath = value;
+    } else if (arg == "--seed") {
+      if (!parseSeed(value, o.seed)) {
+        std::fprintf(stderr, "fryvale-sim: --seed wants a 32-bit unsigned number, not '%s'\n", value.c_str());
+        return false;
+      }
+    } else if (arg == "--assets") {
+      o.assetDir = value;
+    } else if (isOption) {
+      std::fprintf(stderr, "fryvale-sim: unknown option %s\n%s", arg.c_str(), kUsage);
+      return false;
+    } else if (scenario.empty()) {
+      scenario = arg;
+    } else {
+      std::fprintf(stderr, "fryvale-sim: one scenario only\n%s", kUsage);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Lines are run as they are read, so a scenario piped in runs live.
+int runScenario(fryvale::sim::Runner& runner, std::istream& in) {
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    std::string error = runner.runLine(line, ++lineNumber);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    fryvale::sim::Options options;
+    std::string scenario;
+    if (!parseArguments(argc, argv, options, scenario)) return 1;
+    std::ifstream file;
+    if (!scenario.empty() && scenario != "-") {
+      file.open(scenario);
+      if (!file) {
+        std::fprintf(stderr, "fryvale-sim: cannot read the scenario %s\n", scenario.c_str());
+        return 1;
+      }
+    }
+    fryvale::sim::Runner runner(std::move(options));
+    return runScenario(runner, file.is_open() ? static_cast<std::istream&>(file) : std::cin);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fryvale-sim: %s\n", e.what());
+    return 1;
+  }
+}
