@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
@@ -120,8 +121,6 @@ void PlayArea::startClock() {
 
 void PlayArea::setTouchOn(float) { setTouchSwitch(true); }
 
-void PlayArea::clickedSound() {
-  engine::Director::instance().audio().playEffect("Button Tap.wav", false, 1.0f, 0.0f, 1.0f);
-}
+void PlayArea::clickedSound() { playClickedSound(); }
 
 }  // namespace fryvale

@@ -1,0 +1,57 @@
+#include "tests/play/play_run.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "game/app/globals.h"
+
+namespace fryvale::testing {
+
+PlayRun::PlayRun(engine::Size window) {
+  sim::Options options;
+  options.size = window;
+  options.assetDir = FRYVALE_ASSET_DIR;
+  options.output = [](const std::string&) {};
+  runner_ = std::make_unique<sim::Runner>(std::move(options));
+}
+
+void PlayRun::run(const std::string& script) { ASSERT_EQ(runner_->runScript(script), ""); }
+
+void PlayRun::openLevel(int level, const std::string& storeLines) {
+  run("launch\n" + storeLines + "open PlayArea " + std::to_string(level) + "\n");
+}
+
+PlayArea& PlayRun::play() {
+  auto* play = dynamic_cast<PlayArea*>(runner_->screen());
+  // Thrown, so that GoogleTest fails just this test.
+  if (play == nullptr) throw std::runtime_error("the running screen is not the play area");
+  return *play;
+}
+
+std::vector<std::string> PlayRun::log() const { return runner_->log(); }
+
+std::string fullyUpgradedStore() {
+  std::string lines;
+  for (const char* key : {"globleSodaMachine", "globleSoda", "globleChips", "globleChipsMachine", "globleChipsUpgrade",
+                          "globleBurgerUpgrade", "globleBurgerLock", "globleHotdogUpgrade", "globleHotdogLock",
+                          "globleCupcake", "globleBeef", "globleTomatoo", "globleCabage", "globleSausage",
+                          "globleBurgerPan", "globleHotdogPan", "globleWarmer", "globleSos"}) {
+    lines += std::string("store int ") + key + " 3\n";
+  }
+  for (const char* key : {"globleBurgerBurn", "globleHotdogBurn", "globleWarmerBurn"}) {
+    lines += std::string("store int ") + key + " 4\n";
+  }
+  lines += "store int globleRemainCupcake 11\n";
+  for (const char* key : {"globleFlagChips", "globleFlagCupcake", "globleFlagTomatoo", "globleFlagCabage",
+                          "globleFlagSos", "globleFlagFryMachine", "globleFlagTogal"}) {
+    lines += std::string("store bool ") + key + " true\n";
+  }
+  return lines;
+}
+
+engine::Vec2 design(float x, float y) { return designPoint(x, y); }
+
+bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }
+
+}  // namespace fryvale::testing

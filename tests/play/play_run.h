@@ -1,0 +1,47 @@
+#pragma once
+// Scenario runs of the real game for the play-area tests: the scenario runner
+// on the headless backend, with a real save file and the generated assets.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/node.h"
+#include "game/app/globals.h"
+#include "game/play/play_area.h"
+#include "tools/sim/runner.h"
+
+namespace engine {
+// Points read as [x, y] in failure messages.
+inline void PrintTo(const Vec2& p, std::ostream* os) { *os << "[" << p.x << ", " << p.y << "]"; }
+}  // namespace engine
+
+namespace fryvale::testing {
+
+class PlayRun {
+ public:
+  explicit PlayRun(engine::Size window = {1024, 768});
+
+  // Runs scenario lines; a line the runner cannot run fails the test.
+  void run(const std::string& script);
+  // Launches (first run included), applies the store lines, opens the level.
+  void openLevel(int level, const std::string& storeLines = "");
+  // The running play area; fails the test when another screen runs.
+  PlayArea& play();
+  sim::Runner& runner() { return *runner_; }
+  // Every line the game and the engine logged since the run began.
+  std::vector<std::string> log() const;
+
+ private:
+  std::unique_ptr<sim::Runner> runner_;
+};
+
+// Store lines that put every upgrade key at its highest value.
+std::string fullyUpgradedStore();
+
+// Window point of a design point, as the kitchen places things.
+engine::Vec2 design(float x, float y);
+bool isParked(const engine::Node* n);
+
+}  // namespace fryvale::testing

@@ -1,0 +1,166 @@
+// Stations whose make-up depends on a stored count or switch: the cupcake
+// stand, the warmer's slot count and the fry machine.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/play/play_run.h"
+
+namespace fryvale::testing {
+namespace {
+
+const std::string kCupcakesOwned = "store bool globleFlagCupcake true\n";
+
+struct CupcakeCase {
+  int left;
+  int trayOpacity;
+  bool refillOnTray;
+};
+
+class CupcakesLeft : public ::testing::TestWithParam<CupcakeCase> {};
+
+TEST_P(CupcakesLeft, ShowsTheFirstCupcakesByIndex) {
+  const CupcakeCase c = GetParam();
+  PlayRun run;
+  run.openLevel(0, kCupcakesOwned + "store int globleRemainCupcake " + std::to_string(c.left) + "\n");
+  PlayArea& p = run.play();
+  EXPECT_EQ(p.cupcakeTray->position(), design(476.66f, 59.83f));
+  EXPECT_EQ(p.cupcakeTray->opacity(), c.trayOpacity);
+  if (c.refillOnTray) {
+    EXPECT_EQ(p.refillButton->position(), design(476.66f, 59.83f));
+  } else {
+    EXPECT_TRUE(isParked(p.refillButton));
+  }
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(isParked(p.cupcake[i]));
+    EXPECT_EQ(p.cupcake[i]->opacity(), i < c.left ? 255 : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CupcakesLeft,
+                         ::testing::Values(CupcakeCase{0, 0, true}, CupcakeCase{7, 255, false},
+                                           CupcakeCase{11, 255, false}));
+
+struct WarmerCase {
+  int slots;
+  std::vector<engine::Vec2> food;  // design places of the placed slots' food
+};
+
+class WarmerSlots : public ::testing::TestWithParam<WarmerCase> {};
+
+// From three slots on, the food lies at places of its own rather than on the
+// warmer sprites, and the drop zone goes with the patty.
+TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
+  const WarmerCase c = GetParam();
+  PlayRun run;
+  run.openLevel(0, "store int globleWarmerBurn " + std::to_string(c.slots) + "\nstore int globleWarmer 2\n");
+  PlayArea& p = run.play();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    if (i < static_cast<int>(c.food.size())) {
+      const engine::Vec2 place = design(c.food[i].x, c.food[i].y);
+      EXPECT_NE(p.warmer[i]->position(), place);
+      EXPECT_FALSE(isParked(p.warmer[i]));
+      EXPECT_EQ(p.beefInWarmer[i]->position(), place);
+      EXPECT_EQ(p.sausageInWarmer[i]->position(), place);
+      EXPECT_EQ(p.warmerSlot[i]->position(), place);
+    } else {
+      EXPECT_TRUE(isParked(p.warmer[i]));
+      EXPECT_TRUE(isParked(p.warmerSlot[i]));
+      EXPECT_TRUE(isParked(p.beefInWarmer[i]));
+    }
+    EXPECT_EQ(p.beefInWarmer[i]->opacity(), 0);
+    EXPECT_EQ(p.warmerSlot[i]->opacity(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WarmerSlots,
+    ::testing::Values(WarmerCase{3, {{965.63f, 250.16f}, {925.43f, 313.56f}, {888.46f, 368.52f}}},
+                      WarmerCase{4, {{963.36f, 248.06f}, {921.21f, 312.1f}, {885.54f, 367.38f}, {851.82f, 418.29f}}}));
+
+TEST(WarmerSlotsSmall, WithTwoSlotsTheFoodLiesOnTheWarmer) {
+  PlayRun run;
+  run.openLevel(0, "store int globleWarmerBurn 2\n");
+  PlayArea& p = run.play();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.beefInWarmer[i]->position(), p.warmer[i]->position());
+    EXPECT_EQ(p.warmerSlot[i]->position(), p.warmer[i]->position());
+  }
+  EXPECT_TRUE(isParked(p.warmer[2]));
+}
+
+struct GrillCase {
+  const char* name;
+  bool bought;
+  bool switchedOn;
+  int hotdogSlots;
+  bool machineShown;
+  bool sausageCycle;
+};
+
+class GrillMode : public ::testing::TestWithParam<GrillCase> {};
+
+TEST_P(GrillMode, MachineOrManualGrill) {
+  const GrillCase c = GetParam();
+  PlayRun run;
+  run.openLevel(0, std::string("store bool globleFlagFryMachine ") + (c.bought ? "true" : "false") +
+                       "\nstore bool globleFlagTogal " + (c.switchedOn ? "true" : "false") +
+                       "\nstore int globleHotdogLock " + std::to_string(c.hotdogSlots) +
+                       "\nstore int globleHotdogBurn 2\nstore int globleBurgerBurn 3\n");
+  PlayArea& p = run.play();
+  for (engine::Sprite* part : {p.fryMachineBack, p.fryMachineBeef, p.fryMachineSausage, p.fryMachineTop}) {
+    EXPECT_EQ(isParked(part), !c.machineShown) << part->pictureName();
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(isParked(p.burgerPan[i]), c.machineShown) << i;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(isParked(p.hotdogPan[i]), c.machineShown) << i;
+  EXPECT_TRUE(isParked(p.burgerPan[3]));
+  EXPECT_EQ(isParked(p.beefTray), c.machineShown);
+  EXPECT_EQ(isParked(p.sausageTray), c.machineShown);
+  // The pan food is placed whatever the mode says.
+  EXPECT_FALSE(isParked(p.beefOnPan[2]));
+  EXPECT_FALSE(isParked(p.sausageOnPan[1]));
+
+  EXPECT_EQ(p.machineBeef->numberOfRunningActions() > 0, c.machineShown);
+  EXPECT_EQ(p.machineSausage->numberOfRunningActions() > 0, c.sausageCycle);
+  EXPECT_EQ(p.fryMachineSausageAction != nullptr, c.sausageCycle);
+
+  // After the first frame the patty has just entered the chute at its in point.
+  run.run("frames 1\n");
+  if (c.machineShown) {
+    const engine::Vec2 offset = p.machineBeef->position() - p.machineBeefIn;
+    EXPECT_LT(std::hypot(offset.x, offset.y), 1.0f);
+    EXPECT_EQ(p.machineBeef->pictureName(), "beef_1_1.png");
+  } else {
+    EXPECT_TRUE(isParked(p.machineBeef));
+  }
+  if (!c.sausageCycle) {
+    EXPECT_TRUE(isParked(p.machineSausage));
+  }
+
+  // The patty is ready at the out point, at full scale, 5.2 s into its cycle.
+  run.run("wait 5.2\n");
+  if (c.machineShown) {
+    EXPECT_EQ(p.machineBeef->position(), p.machineBeefOut);
+    EXPECT_EQ(p.machineBeef->scaleX(), scaleX);
+  }
+  if (c.sausageCycle) {
+    EXPECT_EQ(p.machineSausage->position(), p.machineSausageOut);
+    EXPECT_FLOAT_EQ(p.machineSausage->scaleX(), 0.8f * scaleX);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GrillMode,
+    ::testing::Values(GrillCase{"MachineWithHotDogs", true, true, 2, true, true},
+                      GrillCase{"MachineWithoutHotDogs", true, true, 0, true, false},
+                      GrillCase{"BoughtButSwitchedOff", true, false, 2, false, false},
+                      GrillCase{"SwitchedOnButNotBought", false, true, 2, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fryvale::testing
