@@ -44,7 +44,26 @@ Node* Director::poolNode(Node* n) {
   return n;
 }
 
-void Director::adoptNode(Node* n) { n->pooled_ = false; }
+void Director::adoptNode(Node* n) {
+  // Off the pool and out of the graveyard: once adopted, the node's owner may
+  // delete it before the next drain, so no list may keep pointing at it.
+  // Nodes are nearly always adopted right after they were made or buried, so
+  // the search from the back is short.
+  auto unlist = [n](std::vector<Node*>& list) {
+    for (size_t i = list.size(); i-- > 0;) {
+      if (list[i] == n) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+      }
+    }
+  };
+  if (n->pooled_) {
+    unlist(nodePool_);
+    n->pooled_ = false;
+  } else if (!graveyard_.empty()) {
+    unlist(graveyard_);  // a removed node put back into a tree
+  }
+}
 
 Action* Director::poolAction(Action* a) {
   a->pooled_ = true;
@@ -59,6 +78,14 @@ std::unique_ptr<Action> Director::adoptAction(Action* a) {
     return nullptr;
   }
   a->pooled_ = false;
+  // The new owner may delete it before the next drain (its node dies), so the
+  // pool must not keep pointing at it.
+  for (size_t i = actionPool_.size(); i-- > 0;) {
+    if (actionPool_[i] == a) {
+      actionPool_.erase(actionPool_.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
   return std::unique_ptr<Action>(a);
 }
 
