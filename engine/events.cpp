@@ -123,6 +123,10 @@ void EventDispatcher::touchBegan(int id, Vec2 w, Vec2 v) {
       if (l->swallowTouches()) break;
     }
   }
+  // A listener removed while the touch began (perhaps by itself) must not
+  // stay a claimer: purge below frees it.
+  claimers.erase(std::remove_if(claimers.begin(), claimers.end(), [](const TouchListener* l) { return l->removed_; }),
+                 claimers.end());
   if (ActiveTouch* at = find(id)) at->claimers = std::move(claimers);
   --dispatching_;
   purge();
