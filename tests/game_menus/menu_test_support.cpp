@@ -1,0 +1,65 @@
+#include "tests/game_menus/menu_test_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/headless/headless_audio.h"
+#include "engine/layer.h"
+#include "game/menus/level_scene.h"
+#include "game/menus/main_screen.h"
+
+namespace fryvale::testing {
+
+MenuTest::MenuTest() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "fryvale-menus-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
+  saveDir = pattern;
+  savePath = saveDir + "/save.sqlite";
+}
+
+MenuTest::~MenuTest() {
+  runner.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(saveDir, ec);
+}
+
+void MenuTest::start(engine::Size window) {
+  runner.reset();
+  sim::Options o;
+  o.size = window;
+  o.savePath = savePath;
+  o.output = [](const std::string&) {};
+  runner = std::make_unique<sim::Runner>(std::move(o));
+}
+
+void MenuTest::run(std::string_view script) {
+  ASSERT_TRUE(runner) << "start() first";
+  std::string error = runner->runScript(script);
+  ASSERT_EQ(error, "") << script;
+}
+
+MainScreen* MenuTest::mainScreen() const { return dynamic_cast<MainScreen*>(runner->screen()); }
+
+LevelScene* MenuTest::levelScene() const { return dynamic_cast<LevelScene*>(runner->screen()); }
+
+const char* MenuTest::sceneName() const {
+  engine::Layer* s = runner->screen();
+  return s == nullptr ? "none" : s->screenName();
+}
+
+engine::HeadlessAudio& MenuTest::audio() const { return *runner->headlessAudio(); }
+
+std::vector<std::string> MenuTest::effects() const { return audio().takeEffects(); }
+
+bool MenuTest::logged(std::string_view line) const {
+  const auto& log = runner->log();
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+int MenuTest::hostCalls(std::string_view method) const {
+  const auto& calls = runner->hostCalls();
+  return static_cast<int>(std::count(calls.begin(), calls.end(), method));
+}
+
+}  // namespace fryvale::testing
