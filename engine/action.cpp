@@ -77,6 +77,9 @@ void PositionAction::update(float t) {
 void PositionAction::stop() {
   if (counted_) {
     counted_ = false;
+    // What it moved so far stays: actions still running beside it settle
+    // from here, not from where this one started.
+    target_->settledPosition_ += applied_;
     --target_->positionActionsRunning_;
   }
   Action::stop();
