@@ -14,6 +14,15 @@ namespace {
 // of its time counts as reached, so ends fall on the expected frame.
 constexpr double kTimeEpsilon = 1e-6;
 
+// A composite takes ownership of its children; a pointer already owned
+// elsewhere (put in twice) is replaced by a plain wait of its length.
+std::unique_ptr<Action> adoptChild(Action* a) {
+  double d = a->duration();
+  std::unique_ptr<Action> owned = adoptAction(a);
+  if (!owned) owned = adoptAction(DelayTime::create(static_cast<float>(std::max(0.0, d))));
+  return owned;
+}
+
 float localT(double now, double start, double duration) {
   if (duration <= 0) return 1.0f;
   double t = (now - start) / duration;
@@ -298,7 +307,7 @@ Sequence* Sequence::create(std::vector<Action*> actions) {
     if (a == nullptr) continue;
     s->starts_.push_back(at);
     at += std::max(0.0, a->duration());
-    s->children_.push_back(adoptAction(a));
+    s->children_.push_back(adoptChild(a));
   }
   s->total_ = at;
   return static_cast<Sequence*>(pool(s));
@@ -368,7 +377,7 @@ Spawn* Spawn::create(std::vector<Action*> actions) {
   for (Action* a : actions) {
     if (a == nullptr) continue;
     s->total_ = std::max(s->total_, std::max(0.0, a->duration()));
-    s->children_.push_back(adoptAction(a));
+    s->children_.push_back(adoptChild(a));
   }
   s->finished_.assign(s->children_.size(), false);
   return static_cast<Spawn*>(pool(s));
@@ -406,7 +415,7 @@ void Spawn::stop() {
 
 Repeat* Repeat::create(Action* inner, unsigned times) {
   if (inner == nullptr) inner = DelayTime::create(0);
-  return static_cast<Repeat*>(pool(new Repeat(adoptAction(inner), std::max(times, 1u))));
+  return static_cast<Repeat*>(pool(new Repeat(adoptChild(inner), std::max(times, 1u))));
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -437,7 +446,7 @@ void Repeat::stop() {
 
 RepeatForever* RepeatForever::create(Action* inner) {
   if (inner == nullptr) inner = DelayTime::create(1);
-  return static_cast<RepeatForever*>(pool(new RepeatForever(adoptAction(inner))));
+  return static_cast<RepeatForever*>(pool(new RepeatForever(adoptChild(inner))));
 }
 
 void RepeatForever::startWithTarget(Node* target) {
@@ -481,7 +490,7 @@ void EaseAction::stop() {
 
 EaseBounceInOut* EaseBounceInOut::create(Action* inner) {
   if (inner == nullptr) inner = DelayTime::create(0);
-  return static_cast<EaseBounceInOut*>(pool(new EaseBounceInOut(adoptAction(inner))));
+  return static_cast<EaseBounceInOut*>(pool(new EaseBounceInOut(adoptChild(inner))));
 }
 
 namespace {
