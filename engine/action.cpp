@@ -14,6 +14,11 @@ namespace {
 // of its time counts as reached, so ends fall on the expected frame.
 constexpr double kTimeEpsilon = 1e-6;
 
+// Composites see their time as a float t in [0, 1], good to about 2^-24 of
+// their span (and float durations carry the same rounding), so a long
+// sequence would otherwise reach a child's end a frame late.
+double reachTolerance(double span) { return kTimeEpsilon + std::abs(span) * 0x1p-22; }
+
 // A composite takes ownership of its children; a pointer already owned
 // elsewhere (put in twice) is replaced by a plain wait of its length.
 std::unique_ptr<Action> adoptChild(Action* a) {
@@ -45,7 +50,7 @@ void Action::startWithTarget(Node* target) {
 double Action::advance(double dt) {
   elapsed_ += dt;
   double d = duration();
-  bool end = d <= 0 || elapsed_ >= d - kTimeEpsilon;
+  bool end = d <= 0 || elapsed_ >= d - reachTolerance(d);
   update(end ? 1.0f : static_cast<float>(elapsed_ / d));
   if (halted_) return 0;
   if (end) {
@@ -263,7 +268,8 @@ void Animate::update(float t) {
   if (t >= 1) {
     index = n - 1;
   } else {
-    double at = t * animation_->duration() / animation_->delayPerFrame() + kTimeEpsilon;
+    double frames = animation_->duration() / animation_->delayPerFrame();
+    double at = t * frames + reachTolerance(frames);
     index = std::min(n - 1, static_cast<int>(at));
   }
   if (index == shown_) return;
@@ -327,7 +333,8 @@ void Sequence::update(float t) {
   int index = n - 1;
   if (t < 1) {
     for (int i = 0; i < n; ++i) {
-      if (starts_[static_cast<size_t>(i)] + children_[static_cast<size_t>(i)]->duration() > now + kTimeEpsilon) {
+      if (starts_[static_cast<size_t>(i)] + children_[static_cast<size_t>(i)]->duration() >
+          now + reachTolerance(total_)) {
         index = i;
         break;
       }
@@ -394,7 +401,8 @@ void Spawn::update(float t) {
   for (size_t i = 0; i < children_.size(); ++i) {
     if (finished_[i]) continue;
     Action* c = children_[i].get();
-    float ct = t >= 1 ? 1.0f : localT(now, 0, c->duration());
+    bool reached = t >= 1 || now + reachTolerance(total_) >= c->duration();
+    float ct = reached ? 1.0f : localT(now, 0, c->duration());
     c->update(ct);
     if (ct >= 1) {
       c->complete();
@@ -426,7 +434,7 @@ void Repeat::startWithTarget(Node* target) {
 
 void Repeat::update(float t) {
   double now = t >= 1 ? times_ : static_cast<double>(t) * times_;
-  unsigned round = t >= 1 ? times_ - 1 : std::min(times_ - 1, static_cast<unsigned>(now + kTimeEpsilon));
+  unsigned round = t >= 1 ? times_ - 1 : std::min(times_ - 1, static_cast<unsigned>(now + reachTolerance(times_)));
   while (round_ < round) {
     inner_->update(1);
     inner_->complete();
