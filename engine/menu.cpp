@@ -6,6 +6,15 @@
 #include "engine/sprite.h"
 
 namespace engine {
+namespace {
+// The item a finger holds may have been taken off the menu meanwhile.
+bool holds(const Node* menu, const Node* item) {
+  for (const Node* c : menu->children()) {
+    if (c == item) return true;
+  }
+  return false;
+}
+}  // namespace
 
 MenuItemImage::MenuItemImage() { anchor_ = Vec2(0.5f, 0.5f); }
 
@@ -66,7 +75,7 @@ Menu* Menu::create(std::vector<MenuItemImage*> items) {
   l->onTouchMoved = [menu](Touch* t) { menu->touchMoved(t->location()); };
   l->onTouchEnded = [menu](Touch* t) { menu->touchEnded(t->location()); };
   l->onTouchCancelled = [menu](Touch*) {
-    if (menu->active_ != nullptr) menu->active_->unselected();
+    if (menu->active_ != nullptr && holds(menu, menu->active_)) menu->active_->unselected();
     menu->active_ = nullptr;
   };
   Director::instance().eventDispatcher().addListener(std::move(l), menu);
@@ -99,6 +108,7 @@ bool Menu::touchBegan(Vec2 world) {
 }
 
 void Menu::touchMoved(Vec2 world) {
+  if (active_ != nullptr && !holds(this, active_)) active_ = nullptr;
   if (active_ == nullptr) return;
   bool over = itemAt(world) == active_;
   if (over && !active_->isSelected()) active_->selected();
@@ -108,7 +118,7 @@ void Menu::touchMoved(Vec2 world) {
 void Menu::touchEnded(Vec2 world) {
   MenuItemImage* item = active_;
   active_ = nullptr;
-  if (item == nullptr) return;
+  if (item == nullptr || !holds(this, item)) return;
   item->unselected();
   if (itemAt(world) == item) item->activate();
 }
