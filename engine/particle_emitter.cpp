@@ -89,6 +89,12 @@ ParticleEmitter* ParticleEmitter::create(const std::string& file) {
   return static_cast<ParticleEmitter*>(d.poolNode(e));
 }
 
+ParticleEmitter::~ParticleEmitter() {
+  // Lets the cache drop the particle picture once no emitter uses it.
+  if (!loaded_ || config_.texture.empty()) return;
+  if (Texture* t = Director::instance().textureCache().find(config_.texture)) t->release();
+}
+
 void ParticleEmitter::stopSystem() { active_ = false; }
 
 void ParticleEmitter::resetSystem() {

@@ -56,6 +56,7 @@ class ParticleEmitter : public Node {
  public:
   // A missing or bad file gives an emitter that shows nothing.
   static ParticleEmitter* create(const std::string& file);
+  ~ParticleEmitter() override;
 
   void stopSystem();
   // Starts a fresh burst.
