@@ -152,6 +152,39 @@ TEST_F(MenuTest, DisabledItemsAndMenusDoNothing) {
   EXPECT_EQ(presses, 0);
 }
 
+TEST_F(MenuTest, AnItemRemovedWhileHeldIsForgotten) {
+  d.touchBegan(1, onItem());
+  item->removeFromParent();
+  step();  // the item is gone
+  d.touchMoved(1, Vec2(10, 10));
+  d.touchEnded(1, Vec2(10, 10));
+  EXPECT_EQ(presses, 0);
+}
+
+TEST_F(MenuTest, ACallbackMayCloseItsOwnMenu) {
+  auto* closing = engine::MenuItemImage::create("btn.png", "btn_down.png",
+                                                [&](engine::Node* sender) { sender->parent()->removeFromParent(); },
+                                                "closePopup");
+  closing->setPosition(600, 500);
+  auto* m = engine::Menu::create(closing);
+  m->setPosition(0, 0);
+  layer->addChild(m, 1200);
+  tapAt(Vec2(600, 500));
+  step();
+  tapAt(Vec2(600, 500));
+  EXPECT_EQ(layer->children().size(), 1u);
+}
+
+TEST_F(MenuTest, ASecondFingerOnTheMenuPassesOn) {
+  layer->setTouchSwitch(true);
+  d.touchBegan(1, onItem());
+  d.touchBegan(2, onItem());
+  d.touchEnded(2, onItem());
+  d.touchEnded(1, onItem());
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(layerHeard, (std::vector<std::string>{"began", "ended"}));
+}
+
 TEST_F(MenuTest, ACallbackMayReplaceTheScene) {
   engine::Scene* next = nullptr;
   auto* leaving = engine::MenuItemImage::create("btn.png", "btn_down.png",

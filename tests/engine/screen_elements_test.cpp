@@ -143,6 +143,26 @@ TEST_F(ScreenElements, ParticleBurstRunsStopsAndRestarts) {
   EXPECT_TRUE(e->particles().empty());
 }
 
+TEST_F(ScreenElements, PicturesOfGoneEmittersAndBarsAreDropped) {
+  writeText(assets.file("sparkle.plist"), kSparkle);
+  writePng(assets.file("sparkle.png"), 8, 8);
+  writePng(assets.file("patience.png"), 100, 10);
+  engine::ParticleEmitter* e = engine::ParticleEmitter::create("sparkle.plist");
+  engine::BarIndicator* bar = engine::BarIndicator::create(engine::Sprite::create("patience.png"));
+  scene->addChild(e);
+  scene->addChild(bar);
+  step();
+  d.textureCache().removeUnusedTextures();
+  EXPECT_NE(d.textureCache().find("sparkle.png"), nullptr);
+  EXPECT_NE(d.textureCache().find("patience.png"), nullptr);
+  e->removeFromParent();
+  bar->removeFromParent();
+  step();
+  d.textureCache().removeUnusedTextures();
+  EXPECT_EQ(d.textureCache().find("sparkle.png"), nullptr);
+  EXPECT_EQ(d.textureCache().find("patience.png"), nullptr);
+}
+
 TEST_F(ScreenElements, ParticlesLeaveTheGamesRandomDrawsAlone) {
   writeText(assets.file("sparkle.plist"), kSparkle);
   d.random().seed(77);
