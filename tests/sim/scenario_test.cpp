@@ -1,0 +1,141 @@
+// The scenario reader: what each line means, and why a malformed one is refused.
+#include <gtest/gtest.h>
+
+#include "tools/sim/scenario.h"
+
+namespace fryvale::sim {
+namespace {
+
+struct Malformed {
+  const char* line;
+  const char* error;
+};
+
+class MalformedLineTest : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedLineTest, IsRefusedWithItsReason) {
+  ParsedLine p = parseLine(GetParam().line, 7);
+  EXPECT_FALSE(p.ok());
+  EXPECT_FALSE(p.command.has_value());
+  EXPECT_EQ(p.error, std::string("line 7: ") + GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedLineTest,
+    ::testing::Values(
+        Malformed{"jump 1 2", "unknown command 'jump'"},
+        Malformed{"Launch", "unknown command 'Launch'"},
+        Malformed{"launch now", "launch: unexpected 'now'"},
+        Malformed{"wait", "wait: missing S"},
+        Malformed{"wait soon", "wait: S 'soon' is not a number"},
+        Malformed{"wait nan", "wait: S 'nan' is not a number"},
+        Malformed{"wait 1s", "wait: S '1s' is not a number"},
+        Malformed{"wait -1", "wait: S must not be negative"},
+        Malformed{"frames 2.5", "frames: N '2.5' is not a whole number"},
+        Malformed{"frames -3", "frames: N -3 is out of range 0..2147483647"},
+        Malformed{"tap 10", "tap: missing Y"},
+        Malformed{"tap 10 20 30", "tap: unexpected '30'"},
+        Malformed{"down x 2", "down: X 'x' is not a number"},
+        Malformed{"up 1 2 first", "up: ID 'first' is not a whole number"},
+        Malformed{"move 1 2 3 4", "move: unexpected '4'"},
+        Malformed{"drag 0 0 10", "drag: missing Y"},
+        Malformed{"drag 0 0 10 10 0", "drag: N 0 is out of range 1..100000"},
+        Malformed{"store", "store: missing type (int or bool)"},
+        Malformed{"store float x 1", "store: type must be int or bool, not 'float'"},
+        Malformed{"store int", "store: missing KEY"},
+        Malformed{"store int globleCoin", "store: missing N"},
+        Malformed{"store int globleCoin 1e3", "store: N '1e3' is not a whole number"},
+        Malformed{"store int globleCoin 3000000000", "store: N 3000000000 is out of range -2147483648..2147483647"},
+        Malformed{"store bool globleFlagSos yes", "store: value must be true or false, not 'yes'"},
+        Malformed{"global speed 3", "global: unknown global 'speed' (whichLevel, MUSIC, COINS or globleKitchen)"},
+        Malformed{"global MUSIC 1", "global: MUSIC must be true or false, not '1'"},
+        Malformed{"global whichLevel 1000", "global: whichLevel 1000 is out of range 0..999"},
+        Malformed{"global COINS", "global: missing COINS"},
+        Malformed{"open", "open: missing SCREEN"},
+        Malformed{"open Shop", "open: unknown screen 'Shop' (MainScreen, LevelScene, PlayArea or KitchenUpgrade)"},
+        Malformed{"open PlayArea -1", "open: LEVEL -1 is out of range 0..999"},
+        Malformed{"open PlayArea 3 4", "open: unexpected '4'"},
+        Malformed{"key", "key: missing key (back or a code)"},
+        Malformed{"key escape", "key: unknown key 'escape' (back or a key code)"},
+        Malformed{"key -6", "key: unknown key '-6' (back or a key code)"},
+        Malformed{"rand", "rand: missing N"},
+        Malformed{"rand 1 -2", "rand: N -2 is out of range 0..4294967295"},
+        Malformed{"rand 4294967296", "rand: N 4294967296 is out of range 0..4294967295"},
+        Malformed{"background please", "background: unexpected 'please'"}));
+
+TEST(ScenarioLines, CommandsCarryTheirArguments) {
+  auto one = [](const char* text) {
+    ParsedLine p = parseLine(text, 1);
+    EXPECT_TRUE(p.ok()) << p.error;
+    EXPECT_TRUE(p.command.has_value()) << text;
+    return p.command.value_or(Command{});
+  };
+  Command c = one("store int globleCoin -5");
+  EXPECT_EQ(c.kind, CommandKind::StoreInt);
+  EXPECT_EQ(c.name, "globleCoin");
+  EXPECT_EQ(c.intValue, -5);
+  c = one("store bool globleFlagSos true");
+  EXPECT_EQ(c.kind, CommandKind::StoreBool);
+  EXPECT_TRUE(c.boolValue);
+  c = one("global MUSIC false");
+  EXPECT_EQ(c.kind, CommandKind::Global);
+  EXPECT_FALSE(c.boolValue);
+  c = one("global COINS -20");
+  EXPECT_EQ(c.intValue, -20);
+  c = one("rand 0 4294967295 17");
+  EXPECT_EQ(c.randValues, (std::vector<uint32_t>{0, 4294967295u, 17}));
+  c = one("open PlayArea 7");
+  EXPECT_EQ(c.name, "PlayArea");
+  EXPECT_TRUE(c.hasLevel);
+  EXPECT_EQ(c.intValue, 7);
+  c = one("open LevelScene");
+  EXPECT_FALSE(c.hasLevel);
+  c = one("wait 0.25");
+  EXPECT_EQ(c.seconds, 0.25);
+  c = one("down 10.5 20 3");
+  EXPECT_EQ(c.kind, CommandKind::Down);
+  EXPECT_EQ(c.x1, 10.5f);
+  EXPECT_EQ(c.y1, 20.0f);
+  EXPECT_EQ(c.touchId, 3);
+  c = one("up 1 2");
+  EXPECT_EQ(c.touchId, 0);
+  c = one("drag 1 2 3 4");
+  EXPECT_EQ(c.steps, 10);
+  EXPECT_EQ(c.x2, 3.0f);
+  EXPECT_EQ(c.y2, 4.0f);
+  c = one("drag 1 2 3 4 5");
+  EXPECT_EQ(c.steps, 5);
+  c = one("key back");
+  EXPECT_EQ(c.intValue, 6);
+  c = one("key 66");
+  EXPECT_EQ(c.intValue, 66);
+  c = one("dump timeLeft customer");
+  EXPECT_EQ(c.names, (std::vector<std::string>{"timeLeft", "customer"}));
+  c = one("\t tap 1 2   # the play button\r");
+  EXPECT_EQ(c.kind, CommandKind::Tap);
+}
+
+TEST(ScenarioLines, BlankLinesAndCommentsAreSkipped) {
+  for (const char* text : {"", "   ", "# a note", "  # indented note", "\r"}) {
+    ParsedLine p = parseLine(text, 1);
+    EXPECT_TRUE(p.ok()) << text;
+    EXPECT_FALSE(p.command.has_value()) << text;
+  }
+}
+
+TEST(ScenarioText, NumbersLinesFromOneAndStopsAtTheFirstBadLine) {
+  Scenario s = parseScenario("launch\n\n# wait a bit\nwait x\nbogus\n");
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(s.error, "line 4: wait: S 'x' is not a number");
+  EXPECT_TRUE(s.commands.empty());
+
+  s = parseScenario("launch\r\nwait 1\r\n\r\ndump\r\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[1].line, 2);
+  EXPECT_EQ(s.commands[2].line, 4);
+  EXPECT_EQ(s.commands[2].kind, CommandKind::Dump);
+}
+
+}  // namespace
+}  // namespace fryvale::sim
