@@ -93,7 +93,7 @@ std::vector<Picture> build() {
   t.one("time_progressbar_back.png", {236, 44}, "time_bar_back");
   t.one("time_progressbar_up.png", {130, 20}, "time_bar_fill");
   t.one("arrow.png", {22, 20}, "time_arrow");
-  t.one("coin_progress_bar_back.png", {300, 44}, "coin_bar_back");
+  t.one("coin_progress_bar_back.png", {300, 48}, "coin_bar_back");
   t.one("coin_progress_bar_up.png", {240, 22}, "coin_bar_fill");
   t.one("coin_1.png", {54, 50}, "coin_stack");
   t.one("coin_2.png", {44, 44}, "coin");
@@ -108,7 +108,7 @@ std::vector<Picture> build() {
   t.one("p_main_menu_button.png", {300, 96}, "pause_main_menu");
   t.one("level_start_pop.png", {500, 480}, "start_panel");
   t.one("start_level.png", {200, 70}, "start_title");
-  t.one("level_complete_pop.png", {880, 640}, "result_panel");
+  t.one("level_complete_pop.png", {904, 640}, "result_panel");
   t.one("small_star_back.png", {86, 82}, "star_empty");
   t.one("small_star_up.png", {86, 82}, "star_lit");
   t.one("middle_star_back.png", {110, 106}, "star_empty");
@@ -178,7 +178,7 @@ std::vector<Picture> build() {
   t.each("tomato_plate_%d_use.png", 1, 3, {44, 30}, "tomato_held");
 
   t.area("grill");
-  t.grid("Burger_pan_%d_%d.png", 1, 3, perspective({100, 62}, 4), "burger_pan");
+  t.grid("Burger_pan_%d_%d.png", 1, 3, perspective({100, 66}, 4), "burger_pan");
   t.grid("hotdog_pan_%d_%d.png", 1, 3, perspective({100, 60}, 4), "hotdog_pan");
   t.grid("warmer_%d_%d.png", 1, 3, perspective({90, 62}, 4), "warmer");
   t.grid("beef_%d_%d.png", 1, 3, same(1, 6, {67, 40}), "patty");

@@ -77,7 +77,7 @@ void timeArrow(cairo_t* cr, double w, double h, int, int) {
 void coinBarBack(cairo_t* cr, double w, double h, int, int) {
   roundedRect(cr, 2, 3, w - 4, h - 6, (h - 6) / 2);
   fillVertical(cr, kNight.lighter(0.15).alpha(0.9), kNight.alpha(0.9), 3, h - 3, 2.5);
-  roundedRect(cr, 50, 10, 244, h - 20, (h - 20) / 2);
+  roundedRect(cr, 50, 12, 244, h - 24, (h - 24) / 2);
   setColor(cr, ink.alpha(0.6));
   cairo_fill(cr);
 }
@@ -181,6 +181,9 @@ void caption(cairo_t* cr, const char* s, double cx, double cy, double size) {
 
 void resultPanel(cairo_t* cr, double w, double h, int, int) {
   panelBody(cr, 0, 0, w, h, 40);
+  // The contents are laid out from the panel's left edge at design x 60 + 12.
+  cairo_translate(cr, 12, 0);
+  w -= 24;
   // Night-blue header where the stars land.
   roundedRect(cr, 190, 14, 500, 108, 40);
   fillVertical(cr, Color::hex(0x5A3A9A), Color::hex(0x3A2470), 14, 122, 3);
@@ -196,8 +199,8 @@ void resultPanel(cairo_t* cr, double w, double h, int, int) {
   numberBox(cr, 768, 345, 150, 60);
   caption(cr, "SCORE", 560, 447, 28);
   numberBox(cr, 728, 447, 190, 60);
-  coin(cr, 585, 512, 22);
-  caption(cr, "BANK", 540, 512, 18);
+  coin(cr, 604, 512, 20);
+  caption(cr, "BANK", 552, 512, 18);
   numberBox(cr, 728, 512, 190, 54);
   // A hearty meal to cheer the player on.
   roundedRect(cr, 40, 360, 400, 240, 30);
