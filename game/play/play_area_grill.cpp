@@ -18,8 +18,8 @@ engine::Animate* frames(const std::vector<std::string>& pictures, float perFrame
 }
 
 // The machine's own parts: two pictures, seven times after a short wait.
-engine::Action* runMachineParts(engine::Sprite* part, engine::Animate* anim) {
-  return part->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::Repeat::create(anim, 7)));
+engine::Action* runMachineParts(engine::Sprite* moving, engine::Animate* anim) {
+  return moving->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::Repeat::create(anim, 7)));
 }
 
 // The item jumps to the chute's top, then slides down while it grows and

@@ -14,7 +14,7 @@ namespace fryvale::testing {
 namespace {
 
 // The field names as the header declares them, from "Scenery and customers"
-// to the end of the public part, in order.
+// to the end of the public members, in order.
 std::vector<std::string> declaredFields() {
   std::ifstream in(std::string(FRYVALE_SOURCE_DIR) + "/game/play/play_area.h");
   std::stringstream text;

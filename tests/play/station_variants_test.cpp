@@ -113,8 +113,8 @@ TEST_P(GrillMode, MachineOrManualGrill) {
                        "\nstore int globleHotdogLock " + std::to_string(c.hotdogSlots) +
                        "\nstore int globleHotdogBurn 2\nstore int globleBurgerBurn 3\n");
   PlayArea& p = run.play();
-  for (engine::Sprite* part : {p.fryMachineBack, p.fryMachineBeef, p.fryMachineSausage, p.fryMachineTop}) {
-    EXPECT_EQ(isParked(part), !c.machineShown) << part->pictureName();
+  for (engine::Sprite* piece : {p.fryMachineBack, p.fryMachineBeef, p.fryMachineSausage, p.fryMachineTop}) {
+    EXPECT_EQ(isParked(piece), !c.machineShown) << piece->pictureName();
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(isParked(p.burgerPan[i]), c.machineShown) << i;
   for (int i = 0; i < 2; ++i) EXPECT_EQ(isParked(p.hotdogPan[i]), c.machineShown) << i;
