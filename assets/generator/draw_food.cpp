@@ -1,4 +1,5 @@
 // Food pictures and the order bubble with its item icons.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/generator/food.h"
@@ -70,7 +71,16 @@ void burgerIcon(cairo_t* cr, double w, double h, int quality, int variant) {
   bool tomato = variant == 2 || variant == 4;
   bool lettuce = variant == 3 || variant == 4;
   shadow(cr, w / 2, h - 3, w * 0.4, 3, 0.2);
-  burger(cr, w / 2, h - 2, w - 6, quality, tomato, lettuce);
+  // Stretched a little upwards so the fillings read at phone size, and as
+  // wide as the picture allows with the whole stack inside it.
+  const double stretch = 1.12;
+  double stack = (43.84 + (lettuce ? 8.4 : 0) + (tomato ? 7.8 : 0)) / 64.0;
+  double bw = std::min(w - 6, (h - 5) / (stack * stretch));
+  cairo_save(cr);
+  cairo_translate(cr, 0, h - 2);
+  cairo_scale(cr, 1, stretch);
+  burger(cr, w / 2, 0, bw, quality, tomato, lettuce);
+  cairo_restore(cr);
 }
 
 void hotdogIcon(cairo_t* cr, double w, double h, int quality, int variant) {

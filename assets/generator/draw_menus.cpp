@@ -76,10 +76,10 @@ void mainScreenBg(cairo_t* cr, double w, double h, int, int) {
 
 void titleLogo(cairo_t* cr, double w, double h, int, int) {
   // Ribbon under the name, then the name in chunky gold letters.
-  ribbon(cr, w / 2, h * 0.8, w * 0.5, h * 0.24, tomato, "BURGER KITCHEN", h * 0.12);
-  gradientText(cr, "FRYVALE", w / 2, h * 0.4, h * 0.52, Color::hex(0xFFF4A0),
+  ribbon(cr, w / 2, h * 0.76, w * 0.5, h * 0.22, tomato, "BURGER KITCHEN", h * 0.11);
+  gradientText(cr, "FRYVALE", w / 2, h * 0.37, h * 0.52, Color::hex(0xFFF4A0),
                Color::hex(0xFF8A1E), h * 0.05);
-  // A small burger dotting the I... there is no I: it sits on the last letter instead.
+  // A burger and a cola flank the name.
   drawPicture(cr, "burger_pop_3_4.png", w * 0.92, h * 0.2, 0.9);
   drawPicture(cr, "coke_glass_pop_3.png", w * 0.07, h * 0.26, 0.9);
 }

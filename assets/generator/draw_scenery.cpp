@@ -157,7 +157,12 @@ void customer(cairo_t* cr, double w, double h, int look, int) {
   const Look& L = kLooks[(look - 1 + 5) % 5];
   double cx = 78, hy = 112, hr = 44;
   double lw = 3.2;
-  // Body and arms.
+  // Arms at the sides, then the body.
+  for (int side = -1; side <= 1; side += 2) {
+    double ax = cx + side * 56;
+    roundedRect(cr, ax - 15, 178, 30, h - 170, 15);
+    fillVertical(cr, L.shirt.darker(0.05), L.shirt.darker(0.3), 178, h, lw);
+  }
   cairo_move_to(cr, 12, h);
   cairo_curve_to(cr, 10, 190, 30, 166, cx, 164);
   cairo_curve_to(cr, 126, 166, 146, 190, 144, h);

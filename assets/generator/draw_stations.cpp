@@ -370,9 +370,11 @@ void bunSupply(cairo_t* cr, double w, double h, int quality, int) {
 
 void hotdogBunSupply(cairo_t* cr, double w, double h, int quality, int) {
   supplyTray(cr, w, h, quality == 3 ? Color::hex(0x3F8FE0) : Color::hex(0x6AA8E8));
+  // Three rolls side by side, staggered so each reads on its own.
   for (int i = 0; i < 3; ++i) {
-    double y = h * (0.22 + i * 0.17);
-    hotdogBun(cr, w * 0.2 + i * 4, y - 6, w * 0.6, 28, quality);
+    double y = h * (0.16 + i * 0.16);
+    double x = w * (0.08 + 0.1 * i);
+    hotdogBun(cr, x, y, w * 0.64, 30, quality);
   }
 }
 
@@ -412,6 +414,7 @@ void ketchupBottle(cairo_t* cr, double w, double h, int quality, bool held) {
     st.size = 7.5;
     st.fill = red.darker(0.2);
     st.outlineWidth = 0;
+    st.maxWidth = w - 18;
     text(cr, "KETCHUP", w / 2, 75, st);
   }
   strokeLine(cr, 11, 40, 11, h - 16, Color{1, 1, 1, 0.45}, 4);

@@ -231,14 +231,14 @@ void burger(cairo_t* cr, double cx, double bottom, double w, int quality, bool t
   pattyLayer(cr, cx - w * 0.5, y - ph, w, ph, quality);
   y -= ph * 0.72;
   if (lettuce) {
-    double lh = 12 * k;
+    double lh = 14 * k;
     lettuceLayer(cr, cx - w * 0.52, y - lh, w * 1.04, lh, quality);
-    y -= lh * 0.55;
+    y -= lh * 0.6;
   }
   if (tomato) {
-    double th = 10 * k;
-    tomatoLayer(cr, cx - w * 0.44, y - th, w * 0.88, th, quality);
-    y -= th * 0.6;
+    double th = 12 * k;
+    tomatoLayer(cr, cx - w * 0.46, y - th, w * 0.92, th, quality);
+    y -= th * 0.65;
   }
   double th = 24 * k;
   bunTop(cr, cx - w * 0.46, y - th, w * 0.92, th, quality);
