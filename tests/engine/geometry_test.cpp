@@ -107,7 +107,7 @@ TEST_F(Geometry, ScaleZeroHidesFromHitsBothWays) {
   }
 }
 
-TEST_F(Geometry, VisibilityAndOpacityPlayNoPartInBoxes) {
+TEST_F(Geometry, VisibilityAndOpacityLeaveBoxesAlone) {
   engine::Node* n = addNode(Size(10, 10), Vec2(0, 0), Vec2(5, 5));
   Rect before = n->boundingBox();
   n->setVisible(false);
