@@ -125,9 +125,9 @@ void registerCards(Registry& r) {
   r.add("shop_cola_machine", [](cairo_t* cr, double w, double h, int n, int) {
     int outlets = n + 1;
     card(cr, w, h, outlets);
-    double s = 0.56;
-    double x0 = w / 2 - 100 * s, y0 = h * 0.45 - 125 * s;
-    drawPicture(cr, name("coke_machine_%d.png", outlets), w / 2, h * 0.45, s);
+    double s = 0.5;
+    double x0 = w / 2 - 100 * s, y0 = h * 0.47 - 125 * s;
+    drawPicture(cr, name("coke_machine_%d.png", outlets), w / 2, h * 0.47, s);
     for (auto& g : colaOutlets(outlets))
       drawPicture(cr, "coke_glass_1_use.png", x0 + g.x * s, y0 + g.y * s, s);
   });
