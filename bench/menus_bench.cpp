@@ -70,7 +70,7 @@ BENCHMARK(BM_BuildLevelScene)->Unit(benchmark::kMillisecond);
 void BM_BuildMainScreen(benchmark::State& state) { buildScreen<fryvale::MainScreen>(state); }
 BENCHMARK(BM_BuildMainScreen)->Unit(benchmark::kMicrosecond);
 
-// The store's part of the level select: the stars of 1000 levels and the
+// The store's share of building the level select: the stars of 1000 levels and the
 // best scores of levels 0 to 998.
 void BM_LevelSceneStoreReads(benchmark::State& state) {
   MenuBench bench;

@@ -1,6 +1,8 @@
 // The runner: lines it cannot run, the dump, seeds, saves and touches.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -207,7 +209,9 @@ TEST_F(RunnerTest, TemporarySaveIsRemovedAndAGivenOneKept) {
   std::string temp = runner->savePath();
   ASSERT_EQ(runner->runScript("launch"), "");
   EXPECT_TRUE(std::filesystem::exists(temp));
-  std::string kept = (std::filesystem::temp_directory_path() / "fryvale-sim-kept-save.sqlite").string();
+  std::string kept = (std::filesystem::temp_directory_path() /
+                      ("fryvale-sim-kept-save-" + std::to_string(::getpid()) + ".sqlite"))
+                         .string();
   std::filesystem::remove(kept);
   Options o;
   o.savePath = kept;
