@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <iterator>
 
 namespace fryvale {
 
