@@ -12,6 +12,7 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::create(std::string path, sqlit
     error = "preparing its statements: " + sqlite::describe(store->db_.get(), rc);
     return nullptr;
   }
+  store->loadSaved();
   return store;
 }
 
@@ -39,10 +40,33 @@ int SqliteSaveStore::prepareStatements() {
   return SQLITE_OK;
 }
 
+void SqliteSaveStore::loadSaved() {
+  saved_.clear();
+  sqlite::StatementUse use(selectAll_);
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(*use, 0);
+    int keyBytes = sqlite3_column_bytes(*use, 0);
+    std::string name;
+    if (key != nullptr) name.assign(reinterpret_cast<const char*>(key), static_cast<size_t>(keyBytes));
+    saved_[name] = {typeFromName(reinterpret_cast<const char*>(sqlite3_column_text(*use, 1))),
+                    sqlite3_column_int(*use, 2)};
+  }
+  // Without a complete copy, reads fall back to one query each.
+  savedLoaded_ = rc == SQLITE_DONE;
+  if (!savedLoaded_) saved_.clear();
+}
+
 bool SqliteSaveStore::lookup(const std::string& key, StoredValue& out) {
   auto it = pending_.find(key);
   if (it != pending_.end()) {
     out = it->second;
+    return true;
+  }
+  if (savedLoaded_) {
+    auto found = saved_.find(key);
+    if (found == saved_.end()) return false;
+    out = found->second;
     return true;
   }
   sqlite::StatementUse use(selectOne_);
@@ -119,6 +143,9 @@ void SqliteSaveStore::flush() {
     if (writeFailing_) {
       log("save store: saving to \"%s\" works again; %zu waiting values saved", path_.c_str(), pending_.size());
       writeFailing_ = false;
+    }
+    if (savedLoaded_) {
+      for (const auto& [key, stored] : pending_) saved_.insert_or_assign(key, stored);
     }
     pending_.clear();
     return;

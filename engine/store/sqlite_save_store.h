@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/save_store.h"
 #include "engine/store/sqlite_handles.h"
@@ -36,6 +37,8 @@ class SqliteSaveStore final : public SaveStore {
   bool lookup(const std::string& key, StoredValue& out);
   int writePending();
   void readFailed(int rc);
+  // Reads every saved row once, so that later reads need no query.
+  void loadSaved();
 
   std::string path_;
   // Declared before the statements: they are finalized first.
@@ -43,6 +46,11 @@ class SqliteSaveStore final : public SaveStore {
   sqlite::Statement begin_, commit_, rollback_, selectOne_, selectAll_, upsert_;
   // Written since the last successful flush.
   std::map<std::string, StoredValue> pending_;
+  // What the file holds, read at open and kept up to date by each flush.
+  // The level select reads about two thousand keys while it is built; from
+  // memory that costs microseconds instead of a query each.
+  std::unordered_map<std::string, StoredValue> saved_;
+  bool savedLoaded_ = false;
   // Each run of failures is logged once.
   bool writeFailing_ = false;
   bool readFailing_ = false;
