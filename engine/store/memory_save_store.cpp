@@ -20,6 +20,10 @@ void MemorySaveStore::setInt(const std::string& key, int32_t value) {
   values_.insert_or_assign(key, StoredValue::ofInt(value));
 }
 
+void MemorySaveStore::seed(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) values_.insert_or_assign(e.key, StoredValue{e.type, e.value});
+}
+
 std::vector<SaveStore::Entry> MemorySaveStore::entries() {
   std::vector<Entry> out;
   out.reserve(values_.size());

@@ -18,6 +18,8 @@ class MemorySaveStore final : public SaveStore {
   std::vector<Entry> entries() override;
   bool persistent() const override { return false; }
   const std::string& path() const override { return path_; }
+  // Starts from these values (what a file we may not write to holds).
+  void seed(const std::vector<Entry>& entries);
 
  private:
   std::map<std::string, StoredValue> values_;

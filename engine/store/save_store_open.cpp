@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/store/memory_save_store.h"
+#include "engine/store/read_only_copy.h"
 #include "engine/store/save_file.h"
 #include "engine/store/set_aside.h"
 #include "engine/store/sqlite_save_store.h"
@@ -37,11 +38,21 @@ std::string locationProblem(const std::string& path) {
   return "";
 }
 
-std::unique_ptr<SaveStore> memoryFallback(const std::string& path, std::string reason) {
+std::unique_ptr<SaveStore> memoryFallback(const std::string& path, std::string reason, bool fileIsSound = false) {
   std::string where = path.empty() ? "" : locationProblem(path);
   if (!where.empty()) reason = where + "; " + reason;
-  log("save store: cannot use \"%s\" (%s); progress will not be saved this session", path.c_str(), reason.c_str());
-  return SaveStore::openInMemory();
+  auto memory = std::make_unique<MemorySaveStore>();
+  // A save we can read but not write still shows the player their progress.
+  std::vector<SaveStore::Entry> saved;
+  if (fileIsSound && readSaveReadOnly(path, saved) && !saved.empty()) {
+    memory->seed(saved);
+    log("save store: cannot write to \"%s\" (%s); playing on from its %zu saved values, but progress will not be "
+        "saved this session",
+        path.c_str(), reason.c_str(), saved.size());
+  } else {
+    log("save store: cannot use \"%s\" (%s); progress will not be saved this session", path.c_str(), reason.c_str());
+  }
+  return memory;
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::string& path) {
   if (path.empty()) return memoryFallback(path, "no file name given");
   SaveFileOpening opening;
   if (auto store = tryFile(path, opening)) return store;
-  if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, opening.reason);
+  if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, opening.reason, true);
 
   std::string error;
   std::string aside = setAside(path, error);

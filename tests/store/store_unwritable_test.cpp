@@ -56,6 +56,8 @@ std::string pathIsAFolder(const store_test::TempDir& dir) { return dir.path(); }
 struct LocationCase {
   const char* name;
   std::string (*prepare)(const store_test::TempDir& dir);
+  // What the fallback reads for a key of the save already there (0: none).
+  int keptScore;
 };
 
 // Every file under root with its bytes, to see that nothing was touched.
@@ -94,7 +96,7 @@ ChildReport openInUnprivilegedChild(const std::string& path) {
       store->setInt("globleCoin", 25);
       store->flush();
       out << "persistent=" << store->persistent() << "\npath=" << store->path()
-          << "\nreadback=" << store->getInt("globleCoin") << "\n";
+          << "\nreadback=" << store->getInt("globleCoin") << "\nkept=" << store->getInt("globleLevelScore_9") << "\n";
       for (const std::string& line : log.lines()) out << line << "\n";
     }
     std::string text = out.str();
@@ -119,12 +121,12 @@ ChildReport openInUnprivilegedChild(const std::string& path) {
 class UnwritableLocation : public ::testing::TestWithParam<LocationCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableLocation,
-                         ::testing::Values(LocationCase{"ReadOnlyFolder", readOnlyFolder},
-                                           LocationCase{"ReadOnlyFolderHoldingASave", readOnlyFolderHoldingASave},
-                                           LocationCase{"ReadOnlySaveFile", readOnlySaveFile},
-                                           LocationCase{"FolderThatIsAFile", folderThatIsAFile},
-                                           LocationCase{"MissingFolder", missingFolder},
-                                           LocationCase{"PathIsAFolder", pathIsAFolder}),
+                         ::testing::Values(LocationCase{"ReadOnlyFolder", readOnlyFolder, 0},
+                                           LocationCase{"ReadOnlyFolderHoldingASave", readOnlyFolderHoldingASave, 109},
+                                           LocationCase{"ReadOnlySaveFile", readOnlySaveFile, 109},
+                                           LocationCase{"FolderThatIsAFile", folderThatIsAFile, 0},
+                                           LocationCase{"MissingFolder", missingFolder, 0},
+                                           LocationCase{"PathIsAFolder", pathIsAFolder, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(UnwritableLocation, FallsBackToMemoryAndSaysSo) {
@@ -137,12 +139,14 @@ TEST_P(UnwritableLocation, FallsBackToMemoryAndSaysSo) {
   ChildReport report = openInUnprivilegedChild(path);
   if (report.exitCode == kCannotDropRoot) GTEST_SKIP() << "running as root and cannot become an ordinary user";
   ASSERT_EQ(report.exitCode, 0);
-  ASSERT_EQ(report.lines.size(), 4u) << ::testing::PrintToString(report.lines);
+  ASSERT_EQ(report.lines.size(), 5u) << ::testing::PrintToString(report.lines);
   EXPECT_EQ(report.lines[0], "persistent=0");
   EXPECT_EQ(report.lines[1], "path=");
   EXPECT_EQ(report.lines[2], "readback=25");
-  EXPECT_NE(report.lines[3].find(path), std::string::npos) << report.lines[3];
-  EXPECT_NE(report.lines[3].find(kNotSaved), std::string::npos) << report.lines[3];
+  // A save that can be read but not written still shows the player's progress.
+  EXPECT_EQ(report.lines[3], "kept=" + std::to_string(GetParam().keptScore));
+  EXPECT_NE(report.lines[4].find(path), std::string::npos) << report.lines[4];
+  EXPECT_NE(report.lines[4].find(kNotSaved), std::string::npos) << report.lines[4];
   // A save that could not be written is still the player's: never moved or changed.
   EXPECT_TRUE(snapshot(dir.path()) == before) << "files were changed, now: " << ::testing::PrintToString(dir.names());
 }
