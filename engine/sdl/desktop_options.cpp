@@ -1,0 +1,79 @@
+#include "engine/sdl/desktop_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace engine::sdl {
+
+const char* const kDesktopUsage =
+    "usage: fryvale [--size WxH] [--save FILE] [--assets DIR] [--screenshot FILE --scenario FILE]\n"
+    "  --size WxH         window size in points (default 1024x768)\n"
+    "  --save FILE        save file (default: save.db in the per-user folder for Fryvale)\n"
+    "  --assets DIR       folder of pictures, sounds and fonts (default: the built one)\n"
+    "  --screenshot FILE  run --scenario FILE without a window and write its last frame as PNG\n";
+
+namespace {
+
+bool parseSize(std::string_view text, Size& out) {
+  size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
+  int w = 0, h = 0;
+  auto [we, wec] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
+  auto [he, hec] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
+  if (wec != std::errc() || hec != std::errc() || we != ws.data() + ws.size() || he != hs.data() + hs.size()) {
+    return false;
+  }
+  // Beyond any display there is; keeps the window and its pixels sane.
+  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+  out = Size(static_cast<float>(w), static_cast<float>(h));
+  return true;
+}
+
+}  // namespace
+
+bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error != nullptr) *error = why;
+    return false;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+      continue;
+    }
+    std::string value;
+    size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    } else if (arg == "--size" || arg == "--save" || arg == "--assets" || arg == "--screenshot" ||
+               arg == "--scenario") {
+      if (i + 1 >= argc) return fail(arg + " needs a value");
+      value = argv[++i];
+    } else {
+      return fail("unknown argument \"" + arg + "\"");
+    }
+    if (arg == "--size") {
+      if (!parseSize(value, out.size)) return fail("--size wants WIDTHxHEIGHT in points, e.g. 1024x768");
+    } else if (arg == "--save") {
+      out.savePath = value;
+    } else if (arg == "--assets") {
+      out.assetDir = value;
+    } else if (arg == "--screenshot") {
+      out.screenshot = value;
+    } else if (arg == "--scenario") {
+      out.scenario = value;
+    } else {
+      return fail("unknown option \"" + arg + "\"");
+    }
+    if (value.empty()) return fail(arg + " needs a value");
+  }
+  if (out.screenshot.empty() != out.scenario.empty()) {
+    return fail("--screenshot and --scenario go together: --screenshot OUT.png --scenario FILE");
+  }
+  return true;
+}
+
+}  // namespace engine::sdl

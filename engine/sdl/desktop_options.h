@@ -1,0 +1,25 @@
+#pragma once
+// Command line of the desktop game:
+//   fryvale [--size WxH] [--save FILE] [--assets DIR]
+//           [--screenshot FILE --scenario FILE]
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine::sdl {
+
+struct DesktopOptions {
+  Size size{1024, 768};  // window size in points, handed to the start-up handler
+  std::string savePath;  // "" = save.db in the per-user preference folder
+  std::string assetDir;  // "" = the built asset folder
+  std::string screenshot;
+  std::string scenario;
+  bool help = false;
+};
+
+extern const char* const kDesktopUsage;
+
+// False with *error set when the command line makes no sense.
+bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out, std::string* error);
+
+}  // namespace engine::sdl

@@ -1,0 +1,151 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine::sdl {
+namespace {
+int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudio::SdlAudio(std::string assetDir) : assetDir_(std::move(assetDir)), channelGain_(kChannels, 1.0f) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log("no audio device (%s); the game plays without sound", SDL_GetError());
+    return;
+  }
+  subsystem_ = true;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log("no audio device (%s); the game plays without sound", Mix_GetError());
+    return;
+  }
+  device_ = true;
+  Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  if (device_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  if (music_ != nullptr) Mix_FreeMusic(music_);
+  for (auto& [name, chunk] : effects_) Mix_FreeChunk(chunk);
+  if (device_) Mix_CloseAudio();
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SDL_RWops* SdlAudio::openFile(const std::string& file) {
+  std::string path = file.empty() || file[0] == '/' || assetDir_.empty() ? file : assetDir_ + "/" + file;
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (rw == nullptr && unplayable_.insert(file).second) {
+    log("missing sound \"%s\"; playing nothing", file.c_str());
+  }
+  return rw;
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& file) {
+  auto it = effects_.find(file);
+  if (it != effects_.end()) return it->second;
+  if (unplayable_.count(file) != 0) return nullptr;
+  SDL_RWops* rw = openFile(file);
+  if (rw == nullptr) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (chunk == nullptr) {
+    unplayable_.insert(file);
+    log("sound \"%s\" could not be read (%s); playing nothing", file.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  effects_.emplace(file, chunk);
+  return chunk;
+}
+
+void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
+  // The same tune asked for again while it plays goes on without a hiccup.
+  if (file == musicName_ && musicOn_ && !paused_ && (!device_ || Mix_PlayingMusic())) return;
+  stopBackgroundMusic();
+  musicName_ = file;
+  musicOn_ = true;
+  paused_ = false;
+  if (!device_) return;
+  if (music_ != nullptr) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  SDL_RWops* rw = openFile(file);
+  if (rw == nullptr) return;
+  music_ = Mix_LoadMUS_RW(rw, 1);
+  if (music_ == nullptr) {
+    log("music \"%s\" could not be read (%s); playing nothing", file.c_str(), Mix_GetError());
+    return;
+  }
+  Mix_VolumeMusic(mixerVolume(musicVolume_));
+  Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudio::stopBackgroundMusic() {
+  musicOn_ = false;
+  paused_ = false;
+  if (device_) Mix_HaltMusic();
+}
+
+void SdlAudio::pauseBackgroundMusic() {
+  if (!musicOn_) return;
+  paused_ = true;
+  if (device_) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeBackgroundMusic() {
+  if (!musicOn_) return;
+  paused_ = false;
+  if (device_) Mix_ResumeMusic();
+}
+
+void SdlAudio::setBackgroundMusicVolume(float v) {
+  musicVolume_ = std::clamp(v, 0.0f, 1.0f);
+  if (device_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+bool SdlAudio::isBackgroundMusicPlaying() const {
+  if (!musicOn_ || paused_) return false;
+  // A tune played once ends by itself.
+  return !device_ || music_ == nullptr || Mix_PlayingMusic() != 0;
+}
+
+unsigned SdlAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+  // The mixer has no pitch shift; effects play at their own pitch.
+  if (!device_) return 0;
+  Mix_Chunk* chunk = effect(file);
+  if (chunk == nullptr) return 0;
+  // A free channel is chosen and set up first, so the effect starts at its
+  // own volume and pan rather than the last one's.
+  int channel = -1;
+  for (int c = 0; c < kChannels && channel < 0; ++c) {
+    if (Mix_Playing(c) == 0) channel = c;
+  }
+  if (channel < 0) return 0;
+  channelGain_[static_cast<size_t>(channel)] = std::clamp(gain, 0.0f, 1.0f);
+  applyChannelVolume(channel);
+  float p = std::clamp(pan, -1.0f, 1.0f);
+  auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p)));
+  auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p)));
+  Mix_SetPanning(channel, left, right);
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+  return static_cast<unsigned>(channel) + 1;
+}
+
+void SdlAudio::applyChannelVolume(int channel) {
+  Mix_Volume(channel, mixerVolume(channelGain_[static_cast<size_t>(channel)] * effectsVolume_));
+}
+
+void SdlAudio::stopAllEffects() {
+  if (device_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::setEffectsVolume(float v) {
+  effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+  if (!device_) return;
+  for (int c = 0; c < kChannels; ++c) applyChannelVolume(c);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,73 @@
+#pragma once
+// Draws the director's scene with SDL_RenderGeometry: every node through its
+// full transform down the tree, with its own opacity and tint, its subtree
+// hidden when invisible, children in drawing order (negative z-orders before
+// their parent). Sprites, labels, bar indicators and particle emitters have
+// pictures; other nodes only carry their children. The fade veil goes over
+// the top. The frame is letterboxed into whatever the window's drawable is.
+#include <SDL.h>
+
+#include "engine/backend.h"
+#include "engine/math.h"
+#include "engine/sdl/font_cache.h"
+#include "engine/sdl/frame_fit.h"
+#include "engine/sdl/geometry_batch.h"
+#include "engine/sdl/label_textures.h"
+#include "engine/sdl/picture_store.h"
+#include "engine/sdl/ttf_text_measurer.h"
+
+namespace engine {
+class BarIndicator;
+class Label;
+class Node;
+class ParticleEmitter;
+class Sprite;
+class TextureCache;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Needs SDL_ttf and SDL_image set up (SdlSystem) for as long as it lives.
+  SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures);
+  ~SdlRenderer() override;
+
+  // Clears, draws the scene to draw and the veil. Presenting is the caller's.
+  void drawFrame(Director& director) override;
+  // Draws one tree as the whole frame of the given size (tests, benchmarks).
+  void drawTree(const Node& root, Size frame, float veil = 0);
+
+  // The fit used by the last frame: where the game's points landed.
+  const FrameFit& fit() const { return fit_; }
+  TextMeasurer& textMeasurer() { return measurer_; }
+  const LabelTextures& labels() const { return labels_; }
+  PictureStore& pictures() { return pictures_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+
+  // The colour of a missing picture's square (before tint and opacity).
+  static constexpr SDL_Color kPlaceholderColour{200, 200, 200, 255};
+
+ private:
+  void beginFrame(Size frame);
+  void drawNode(const Node& node, const Affine& parentToPixel);
+  void drawOwnPicture(const Node& node, const Affine& toPixel);
+  void drawSprite(const Sprite& sprite, const Affine& toPixel);
+  void drawLabel(const Label& label, const Affine& toPixel);
+  void drawBar(const BarIndicator& bar, const Affine& toPixel);
+  void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel);
+  void drawVeil(float alpha);
+  // The part tex of texture (null: a plain square) on the rectangle local of
+  // a node's space, unless it lies wholly outside the frame.
+  void drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect local, TexRect tex, SDL_Color colour);
+
+  SDL_Renderer* renderer_;
+  FontCache fonts_;
+  TtfTextMeasurer measurer_{fonts_};
+  PictureStore pictures_;
+  LabelTextures labels_;
+  GeometryBatch batch_;
+  FrameFit fit_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,187 @@
+// fryvale: the desktop game on SDL2.
+//   fryvale [--size WxH] [--save FILE] [--assets DIR]
+//   fryvale --screenshot OUT.png --scenario FILE [--size WxH] [--save FILE] [--assets DIR]
+// The second form needs no display: it runs a scenario of fryvale-sim on the
+// real renderer (SDL's offscreen driver) and writes the last frame as PNG.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "engine/sdl/desktop_input.h"
+#include "engine/sdl/desktop_loop.h"
+#include "engine/sdl/desktop_options.h"
+#include "engine/sdl/desktop_window.h"
+#include "engine/sdl/frame_capture.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_system.h"
+#include "engine/view.h"
+#include "game/app/app_delegate.h"
+#include "game/app/demo_class.h"
+#include "tools/sim/runner.h"
+
+#ifndef FRYVALE_ASSET_DIR
+#define FRYVALE_ASSET_DIR "assets"
+#endif
+
+namespace {
+
+namespace sdl = engine::sdl;
+
+constexpr const char* kNoDisplay =
+    "fryvale: there is no display to open a window on; to see the game without one, take a screenshot "
+    "of a scenario instead: fryvale --screenshot OUT.png --scenario FILE\n";
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+// The advertisements of the phone build: a desktop shows none, it only says
+// that one was asked for.
+void registerDesktopHost(engine::Director& d) {
+  for (const char* method : {"AdmobFullScreenAds", "ApplovinFullScreenAds"}) {
+    std::string name = method;
+    d.host().registerStaticMethod(fryvale::kHostClass, name, "()V", [name] {
+      engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
+    });
+  }
+}
+
+std::unique_ptr<engine::SaveStore> openSave(const std::string& chosen) {
+  if (!chosen.empty()) return engine::SaveStore::open(chosen);
+  char* folder = SDL_GetPrefPath("", "Fryvale");
+  if (folder == nullptr) {
+    engine::log("no per-user folder for the save (%s); progress is not kept after this run", SDL_GetError());
+    return engine::SaveStore::openInMemory();
+  }
+  std::string path = std::string(folder) + "save.db";
+  SDL_free(folder);
+  return engine::SaveStore::open(path);
+}
+
+int takeScreenshot(const sdl::DesktopOptions& options, const std::string& assetDir) {
+  std::string scenario;
+  if (!readFile(options.scenario, scenario)) {
+    std::fprintf(stderr, "fryvale: cannot read the scenario %s: %s\n", options.scenario.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  sdl::useOffscreenVideo();
+  fryvale::sim::Options simOptions;
+  simOptions.size = options.size;
+  simOptions.savePath = options.savePath;
+  simOptions.assetDir = assetDir;
+  simOptions.echoLog = true;
+  fryvale::sim::Runner runner(std::move(simOptions));
+
+  sdl::SdlSystem system;
+  if (!system.ok()) {
+    std::fprintf(stderr, "fryvale: SDL could not start its offscreen video driver (%s)\n", system.error().c_str());
+    return 1;
+  }
+  std::string error;
+  auto window = sdl::DesktopWindow::open({"Fryvale", options.size, true}, &error);
+  if (!window) {
+    std::fprintf(stderr, "fryvale: no offscreen frame could be made (%s)\n", error.c_str());
+    return 1;
+  }
+  auto& d = engine::Director::instance();
+  sdl::SdlRenderer renderer(window->renderer(), d.textureCache());
+  d.setRenderer(&renderer);
+  d.setTextMeasurer(&renderer.textMeasurer());
+
+  int status = 0;
+  error = runner.runScript(scenario);
+  if (!error.empty()) {
+    std::fprintf(stderr, "fryvale: %s: %s\n", options.scenario.c_str(), error.c_str());
+    status = 2;
+  } else {
+    // The frame as things stand after the last command (which may have been a touch).
+    renderer.drawFrame(d);
+    if (!sdl::savePng(sdl::captureFrame(window->renderer(), renderer.fit()), options.screenshot, &error)) {
+      std::fprintf(stderr, "fryvale: cannot write %s: %s\n", options.screenshot.c_str(), error.c_str());
+      status = 1;
+    }
+  }
+  d.setRenderer(nullptr);
+  d.setTextMeasurer(nullptr);
+  return status;
+}
+
+bool noRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_GetNumVideoDisplays() < 1) return true;
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
+  sdl::SdlSystem system;
+  if (!system.ok() || noRealDisplay()) {
+    std::fputs(kNoDisplay, stderr);
+    return 1;
+  }
+  auto& d = engine::Director::instance();
+  d.textureCache().setAssetDir(assetDir);
+  d.setView(engine::View::create("Fryvale", options.size));
+  d.setStore(openSave(options.savePath));
+  d.setAudio(std::make_unique<sdl::SdlAudio>(assetDir));
+  d.random().seedFromSystem();
+  registerDesktopHost(d);
+
+  std::string error;
+  auto window = sdl::DesktopWindow::open({"Fryvale", options.size, false}, &error);
+  if (!window) {
+    std::fprintf(stderr, "fryvale: no window could be opened (%s); %s", error.c_str(),
+                 "a screenshot works without one: fryvale --screenshot OUT.png --scenario FILE\n");
+    d.reset();
+    return 1;
+  }
+  int status = 0;
+  {
+    sdl::SdlRenderer renderer(window->renderer(), d.textureCache());
+    d.setRenderer(&renderer);
+    d.setTextMeasurer(&renderer.textMeasurer());
+
+    fryvale::AppDelegate app;
+    d.beginCallback();
+    app.launchFinished();
+    d.endCallback();
+
+    sdl::DesktopInput input(d, *window, renderer, &app);
+    sdl::runDesktopLoop(d, *window, input);
+    // Scenes, sound and pictures go while SDL is still up.
+    d.reset();
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sdl::DesktopOptions options;
+  std::string error;
+  if (!sdl::parseDesktopOptions(argc, argv, options, &error)) {
+    std::fprintf(stderr, "fryvale: %s\n%s", error.c_str(), sdl::kDesktopUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(sdl::kDesktopUsage, stdout);
+    return 0;
+  }
+  std::string assetDir = options.assetDir.empty() ? std::string(FRYVALE_ASSET_DIR) : options.assetDir;
+  if (!options.screenshot.empty()) return takeScreenshot(options, assetDir);
+  return play(options, assetDir);
+}
