@@ -54,7 +54,10 @@ void SqliteSaveStore::loadSaved() {
   }
   // Without a complete copy, reads fall back to one query each.
   savedLoaded_ = rc == SQLITE_DONE;
-  if (!savedLoaded_) saved_.clear();
+  if (!savedLoaded_) {
+    saved_.clear();
+    readFailed(rc);
+  }
 }
 
 bool SqliteSaveStore::lookup(const std::string& key, StoredValue& out) {
@@ -158,20 +161,9 @@ void SqliteSaveStore::flush() {
 }
 
 std::vector<SaveStore::Entry> SqliteSaveStore::entries() {
-  std::map<std::string, StoredValue> all;
-  {
-    sqlite::StatementUse use(selectAll_);
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
-      const unsigned char* key = sqlite3_column_text(*use, 0);
-      int keyBytes = sqlite3_column_bytes(*use, 0);
-      std::string name;
-      if (key != nullptr) name.assign(reinterpret_cast<const char*>(key), static_cast<size_t>(keyBytes));
-      all[name] = {typeFromName(reinterpret_cast<const char*>(sqlite3_column_text(*use, 1))),
-                   sqlite3_column_int(*use, 2)};
-    }
-    if (rc != SQLITE_DONE) readFailed(rc);
-  }
+  // Without the copy made at open (its reading failed), try once more.
+  if (!savedLoaded_) loadSaved();
+  std::map<std::string, StoredValue> all(saved_.begin(), saved_.end());
   for (const auto& [key, stored] : pending_) all.insert_or_assign(key, stored);
   std::vector<Entry> out;
   out.reserve(all.size());

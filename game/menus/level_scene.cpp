@@ -11,6 +11,7 @@
 #include "game/app/clicked_sound.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
 #include "game/menus/main_screen.h"
 // The play area and the shop are separate parts of the game; a build may lack them.
@@ -23,21 +24,9 @@
 
 namespace fryvale {
 
-engine::Scene* LevelScene::scene() {
-  auto* s = engine::Scene::create();
-  if (auto* layer = create()) s->addChild(layer, 0);
-  return s;
-}
+engine::Scene* LevelScene::scene() { return sceneWithScreen<LevelScene>(); }
 
-LevelScene* LevelScene::create() {
-  auto* layer = new LevelScene();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  engine::Director::instance().poolNode(layer);
-  return layer;
-}
+LevelScene* LevelScene::create() { return createScreen(new LevelScene()); }
 
 bool LevelScene::init() {
   if (!engine::Layer::init()) return false;
@@ -67,16 +56,8 @@ bool LevelScene::init() {
 }
 
 void LevelScene::listenToInput() {
-  auto& events = engine::Director::instance().eventDispatcher();
-  auto keys = engine::KeyListener::make();
-  keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
-  keyListener = events.addListener(std::move(keys), this);
-  auto touches = engine::TouchListener::make();
-  touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-  touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-  touchListener = events.addListener(std::move(touches), this);
-  events.setEnabled(true);
+  keyListener = listenForKeys(this, &LevelScene::onKeyReleased);
+  touchListener = listenForTouches(this, &LevelScene::onTouchBegan, &LevelScene::onTouchMoved, &LevelScene::onTouchEnded);
   setBackKeySwitch(true);
 }
 

@@ -8,27 +8,16 @@
 #include "engine/save_store.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
+#include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
 #include "game/menus/glint_positions.h"
 #include "game/menus/level_scene.h"
 
 namespace fryvale {
 
-engine::Scene* MainScreen::scene() {
-  auto* s = engine::Scene::create();
-  if (auto* layer = create()) s->addChild(layer, 0);
-  return s;
-}
+engine::Scene* MainScreen::scene() { return sceneWithScreen<MainScreen>(); }
 
-MainScreen* MainScreen::create() {
-  auto* layer = new MainScreen();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  engine::Director::instance().poolNode(layer);
-  return layer;
-}
+MainScreen* MainScreen::create() { return createScreen(new MainScreen()); }
 
 bool MainScreen::init() {
   if (!engine::Layer::init()) return false;
@@ -54,17 +43,9 @@ bool MainScreen::init() {
 }
 
 void MainScreen::listenToInput() {
-  auto& events = engine::Director::instance().eventDispatcher();
   setBackKeySwitch(true);
-  auto keys = engine::KeyListener::make();
-  keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
-  keyListener = events.addListener(std::move(keys), this);
-  auto touches = engine::TouchListener::make();
-  touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-  touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-  touchListener = events.addListener(std::move(touches), this);
-  events.setEnabled(true);
+  keyListener = listenForKeys(this, &MainScreen::onKeyReleased);
+  touchListener = listenForTouches(this, &MainScreen::onTouchBegan, &MainScreen::onTouchMoved, &MainScreen::onTouchEnded);
   setTouchSwitch(true);
 }
 

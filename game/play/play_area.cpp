@@ -5,26 +5,15 @@
 #include "engine/log.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
+#include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
 
 namespace fryvale {
 
-engine::Scene* PlayArea::scene() {
-  auto* s = engine::Scene::create();
-  if (auto* layer = create()) s->addChild(layer, 0);
-  return s;
-}
+engine::Scene* PlayArea::scene() { return sceneWithScreen<PlayArea>(); }
 
-PlayArea* PlayArea::create() {
-  auto* layer = new PlayArea();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  engine::Director::instance().poolNode(layer);
-  return layer;
-}
+PlayArea* PlayArea::create() { return createScreen(new PlayArea()); }
 
 // The order matters: children of equal z-order are drawn in the order they
 // were added, and the other kitchen code relies on the values left here.
@@ -84,20 +73,9 @@ bool PlayArea::init() {
 }
 
 void PlayArea::listenToInput() {
-  auto& events = engine::Director::instance().eventDispatcher();
-
-  auto keys = engine::KeyListener::make();
-  keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
-  keyListener = events.addListener(std::move(keys), this);
-  events.setEnabled(true);
-
+  keyListener = listenForKeys(this, &PlayArea::onKeyReleased);
   // One touch at a time, not swallowed, no cancel callback.
-  auto touches = engine::TouchListener::make();
-  touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-  touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-  touchListener = events.addListener(std::move(touches), this);
-  events.setEnabled(true);
+  touchListener = listenForTouches(this, &PlayArea::onTouchBegan, &PlayArea::onTouchMoved, &PlayArea::onTouchEnded);
 }
 
 void PlayArea::fillOrderLayout() {
