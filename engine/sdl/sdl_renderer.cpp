@@ -107,8 +107,7 @@ void SdlRenderer::drawOwnPicture(const Node& node, const Affine& toPixel) {
   }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect local, TexRect tex, SDL_Color colour) {
-  if (local.empty()) return;
+bool SdlRenderer::offFrame(const Affine& toPixel, const Rect& local) const {
   SDL_FPoint corners[4];
   const Vec2 at[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},
                       {local.maxX(), local.maxY()}, {local.minX(), local.maxY()}};
@@ -116,7 +115,11 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect loc
     Vec2 p = toPixel.apply(at[i]);
     corners[i] = SDL_FPoint{p.x, p.y};
   }
-  if (outsideArea(corners, 4, static_cast<float>(fit_.width), static_cast<float>(fit_.height))) return;
+  return outsideArea(corners, 4, static_cast<float>(fit_.width), static_cast<float>(fit_.height));
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect local, TexRect tex, SDL_Color colour) {
+  if (local.empty() || offFrame(toPixel, local)) return;
 
   if (texture == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -161,7 +164,8 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Affine& toPixel) {
 
 void SdlRenderer::drawLabel(const Label& label, const Affine& toPixel) {
   Size s = label.contentSize();
-  if (s.width <= 0 || s.height <= 0) return;
+  // Parked or hidden labels are never rendered.
+  if (s.width <= 0 || s.height <= 0 || offFrame(toPixel, Rect(0, 0, s.width, s.height))) return;
   SDL_Texture* texture = labels_.textureFor(label, textDensity(toPixel));
   if (texture == nullptr) return;
   TexRect tex;

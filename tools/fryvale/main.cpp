@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -127,7 +128,16 @@ bool noRealDisplay() {
   return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// Without a runtime folder no Wayland compositor can be reached, and asking
+// for one only makes libwayland print a warning before our own message.
+void skipUnreachableWayland() {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+}
+
 int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
+  skipUnreachableWayland();
   sdl::SdlSystem system;
   if (!system.ok() || noRealDisplay()) {
     std::fputs(kNoDisplay, stderr);

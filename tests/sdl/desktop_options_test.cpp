@@ -1,0 +1,108 @@
+// The desktop game's command line, the frame's fit into the window, and the
+// frame loop's measured step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sdl/desktop_loop.h"
+#include "engine/sdl/desktop_options.h"
+#include "engine/sdl/frame_fit.h"
+
+namespace fryvale::testing {
+namespace {
+
+using engine::sdl::DesktopOptions;
+
+struct ArgsCase {
+  std::vector<const char*> args;
+  bool ok;
+  float width, height;
+  std::string save, screenshot, scenario;
+};
+
+class DesktopCommandLine : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(DesktopCommandLine, Parses) {
+  const ArgsCase& c = GetParam();
+  std::vector<const char*> argv{"fryvale"};
+  argv.insert(argv.end(), c.args.begin(), c.args.end());
+  DesktopOptions o;
+  std::string error;
+  ASSERT_EQ(engine::sdl::parseDesktopOptions(static_cast<int>(argv.size()), argv.data(), o, &error), c.ok) << error;
+  if (!c.ok) {
+    EXPECT_FALSE(error.empty());
+    return;
+  }
+  EXPECT_EQ(o.size, engine::Size(c.width, c.height));
+  EXPECT_EQ(o.savePath, c.save);
+  EXPECT_EQ(o.screenshot, c.screenshot);
+  EXPECT_EQ(o.scenario, c.scenario);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopCommandLine,
+    ::testing::Values(ArgsCase{{}, true, 1024, 768, "", "", ""},
+                      ArgsCase{{"--size", "1920x1080"}, true, 1920, 1080, "", "", ""},
+                      ArgsCase{{"--size=800x600", "--save", "/tmp/s.db"}, true, 800, 600, "/tmp/s.db", "", ""},
+                      ArgsCase{{"--screenshot", "a.png", "--scenario", "b.txt"}, true, 1024, 768, "", "a.png",
+                               "b.txt"},
+                      ArgsCase{{"--screenshot", "a.png"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--scenario", "b.txt"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--size", "big"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--size", "0x768"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--size", "1024x768x2"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--save"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--save="}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--fullscreen"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"level.txt"}, false, 0, 0, "", "", ""}));
+
+struct FitCase {
+  float frameW, frameH;
+  int drawableW, drawableH;
+  float scale;
+  int x, y, w, h;
+};
+
+class FrameFitting : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FrameFitting, LargestCentredFit) {
+  const FitCase& c = GetParam();
+  auto fit = engine::sdl::fitFrame({c.frameW, c.frameH}, c.drawableW, c.drawableH);
+  EXPECT_FLOAT_EQ(fit.scale, c.scale);
+  EXPECT_EQ(fit.x, c.x);
+  EXPECT_EQ(fit.y, c.y);
+  EXPECT_EQ(fit.width, c.w);
+  EXPECT_EQ(fit.height, c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameFitting,
+                         ::testing::Values(FitCase{1024, 768, 1024, 768, 1, 0, 0, 1024, 768},
+                                           // high density: twice the pixels
+                                           FitCase{1024, 768, 2048, 1536, 2, 0, 0, 2048, 1536},
+                                           // wider: bars left and right
+                                           FitCase{1024, 768, 1920, 1080, 1.40625f, 240, 0, 1440, 1080},
+                                           // taller: bars above and below
+                                           FitCase{1024, 768, 1024, 1024, 1, 0, 128, 1024, 768},
+                                           FitCase{1024, 768, 512, 768, 0.5f, 0, 192, 512, 384}));
+
+TEST(FrameFitting, PointsAndPixelsMapBothWays) {
+  auto fit = engine::sdl::fitFrame({1024, 768}, 1920, 1080);
+  engine::Vec2 pixel = fit.toPixel({0, 768}, {1024, 768});
+  EXPECT_FLOAT_EQ(pixel.x, 240);
+  EXPECT_FLOAT_EQ(pixel.y, 0);
+  engine::Vec2 back = fit.toPoint({240 + 1440, 1080}, {1024, 768});
+  EXPECT_FLOAT_EQ(back.x, 1024);
+  EXPECT_FLOAT_EQ(back.y, 0);
+}
+
+TEST(FrameDelta, LongGapsCountAsOneSixtiethOfASecond) {
+  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(1.0 / 60), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(0.2), 0.2);
+  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(0.2001), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(5), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(-1), 0);
+}
+
+}  // namespace
+}  // namespace fryvale::testing

@@ -1,0 +1,72 @@
+#include "offscreen_frame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/director.h"
+
+namespace fryvale::testing {
+
+OffscreenFrame::OffscreenFrame(engine::Size size) {
+  engine::sdl::useOffscreenVideo();
+  system_ = std::make_unique<engine::sdl::SdlSystem>();
+  if (!system_->ok()) {
+    error_ = system_->error();
+    return;
+  }
+  window_ = engine::sdl::DesktopWindow::open({"Fryvale test", size, true}, &error_);
+  if (!window_) return;
+  auto& d = engine::Director::instance();
+  renderer_ = std::make_unique<engine::sdl::SdlRenderer>(window_->renderer(), d.textureCache());
+  d.setRenderer(renderer_.get());
+  d.setTextMeasurer(&renderer_->textMeasurer());
+}
+
+OffscreenFrame::~OffscreenFrame() {
+  auto& d = engine::Director::instance();
+  if (d.renderer() == renderer_.get()) d.setRenderer(nullptr);
+  if (renderer_ && d.textMeasurer() == &renderer_->textMeasurer()) d.setTextMeasurer(nullptr);
+  renderer_.reset();
+  window_.reset();
+  system_.reset();
+}
+
+engine::sdl::FramePixels OffscreenFrame::draw() {
+  renderer_->drawFrame(engine::Director::instance());
+  return engine::sdl::captureFrame(window_->renderer(), renderer_->fit());
+}
+
+engine::sdl::FramePixels OffscreenFrame::drawTree(const engine::Node& root, engine::Size frame) {
+  renderer_->drawTree(root, frame);
+  return engine::sdl::captureFrame(window_->renderer(), renderer_->fit());
+}
+
+bool near(SDL_Color a, SDL_Color b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+double meanBrightness(const engine::sdl::FramePixels& p) {
+  if (p.empty()) return -1;
+  double sum = 0;
+  for (size_t i = 0; i < p.rgba.size(); i += 4) sum += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
+  return sum / (3.0 * static_cast<double>(p.width) * p.height);
+}
+
+SDL_Color pixelAtPoint(const engine::sdl::FramePixels& p, engine::Vec2 point) {
+  return p.at(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(static_cast<float>(p.height) - point.y)));
+}
+
+TempFolder::TempFolder() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "fryvale-sdl-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace fryvale::testing
