@@ -28,6 +28,11 @@ class LabelTextures {
   // Called once a frame: forgets the labels not drawn for a while.
   void endFrame();
 
+  // The texture last rendered for the label, or null (benchmarks, tests).
+  SDL_Texture* cached(const Label& label) const {
+    auto it = entries_.find(&label);
+    return it == entries_.end() ? nullptr : it->second.texture;
+  }
   int renders() const { return renders_; }
   size_t held() const { return entries_.size(); }
 

@@ -62,6 +62,7 @@ void SdlRenderer::beginFrame(Size frame) {
   SDL_RenderClear(renderer_);
   SDL_Rect view{fit_.x, fit_.y, fit_.width, fit_.height};
   SDL_RenderSetViewport(renderer_, &view);
+  draws_ = 0;
 }
 
 void SdlRenderer::drawFrame(Director& director) {
@@ -75,6 +76,7 @@ void SdlRenderer::drawFrame(Director& director) {
   }
   drawVeil(director.veilAlpha());
   labels_.endFrame();
+  drawsLastFrame_ = draws_;
 }
 
 void SdlRenderer::drawTree(const Node& root, Size frame, float veil) {
@@ -83,11 +85,15 @@ void SdlRenderer::drawTree(const Node& root, Size frame, float veil) {
   drawNode(root, toPixel);
   drawVeil(veil);
   labels_.endFrame();
+  drawsLastFrame_ = draws_;
 }
 
 void SdlRenderer::drawNode(const Node& node, const Affine& parentToPixel) {
   if (!node.isVisible()) return;
   Affine toPixel = parentToPixel * node.nodeToParentTransform();
+  // A scale of 0 (how the game hides icons and popups) flattens the node
+  // and everything under it: nothing of them can show.
+  if (toPixel.a * toPixel.d - toPixel.b * toPixel.c == 0) return;
   const auto& children = node.children();
   size_t i = 0;
   for (; i < children.size() && children[i]->localZOrder() < 0; ++i) drawNode(*children[i], toPixel);
@@ -120,6 +126,7 @@ bool SdlRenderer::offFrame(const Affine& toPixel, const Rect& local) const {
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect local, TexRect tex, SDL_Color colour) {
   if (local.empty() || offFrame(toPixel, local)) return;
+  ++draws_;
 
   if (texture == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -191,6 +198,7 @@ void SdlRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {
              colour);
     return;
   }
+  ++draws_;
   batch_.addPie(toPixel, s, bar.midpoint(), bar.percentage(), bar.reverseDirection(), colour);
   if (texture == nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   plainModulation(texture);
@@ -221,6 +229,7 @@ void SdlRenderer::drawParticles(const ParticleEmitter& emitter, const Affine& to
                 unitToByte(p.color[3] * opacity)};
     batch_.addQuad(toPixel * spin, Rect(-half, -half, p.size, p.size), TexRect{}, c);
   }
+  ++draws_;
   // All of an emitter's particles in one call.
   batch_.flush(renderer_, texture);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

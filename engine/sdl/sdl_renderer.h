@@ -44,6 +44,8 @@ class SdlRenderer : public Renderer {
   const LabelTextures& labels() const { return labels_; }
   PictureStore& pictures() { return pictures_; }
   SDL_Renderer* sdl() const { return renderer_; }
+  // Pictures (quads, pies, particle batches) handed to SDL in the last frame.
+  int drawsLastFrame() const { return drawsLastFrame_; }
 
   // The colour of a missing picture's square (before tint and opacity).
   static constexpr SDL_Color kPlaceholderColour{200, 200, 200, 255};
@@ -69,6 +71,7 @@ class SdlRenderer : public Renderer {
   LabelTextures labels_;
   GeometryBatch batch_;
   FrameFit fit_;
+  int draws_ = 0, drawsLastFrame_ = 0;
 };
 
 }  // namespace engine::sdl
