@@ -2,6 +2,8 @@
 // is silence after one log line, and a missing sound file plays nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +30,9 @@ struct DeviceCase {
   const char* driver;  // SDL_AUDIODRIVER
   bool device;
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
 
 class AudioDevice : public ::testing::TestWithParam<DeviceCase> {
  protected:

@@ -3,6 +3,8 @@
 // clockwise from twelve o'clock (counter-clockwise reversed).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "drawing_fixture.h"
 #include "engine/bar_indicator.h"
 #include "engine/sprite.h"
@@ -20,6 +22,9 @@ struct BarCase {
   // right), blue (bottom left), yellow (bottom right).
   bool red, green, blue, yellow;
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 class BarDrawing : public DrawingTest, public ::testing::WithParamInterface<BarCase> {};
 

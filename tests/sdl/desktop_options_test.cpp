@@ -2,6 +2,8 @@
 // frame loop's measured step.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct ArgsCase {
   float width, height;
   std::string save, screenshot, scenario;
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const ArgsCase& c, std::ostream* os) { for (const char* a : c.args) *os << a << " "; }
 
 class DesktopCommandLine : public ::testing::TestWithParam<ArgsCase> {};
 
@@ -63,6 +68,9 @@ struct FitCase {
   float scale;
   int x, y, w, h;
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.frameW << "x" << c.frameH << " in " << c.drawableW << "x" << c.drawableH; }
 
 class FrameFitting : public ::testing::TestWithParam<FitCase> {};
 

@@ -2,6 +2,8 @@
 // the screen puts it, at any window size, and a wider window letterboxes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/director.h"
@@ -40,6 +42,9 @@ Difference compare(const FramePixels& a, const FramePixels& b, SDL_Rect box) {
 struct SizeCase {
   int width, height;
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class PlayButtonOnScreen : public ::testing::TestWithParam<SizeCase> {};
 

@@ -3,6 +3,8 @@
 // worked out by hand from the picture's quadrants.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "drawing_fixture.h"
 #include "engine/sprite.h"
 
@@ -18,6 +20,9 @@ struct TransformCase {
   // Where the centres of the red, green, blue and yellow quadrants land.
   engine::Vec2 red, green, blue, yellow;
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 class SpriteTransform : public DrawingTest, public ::testing::WithParamInterface<TransformCase> {};
 

@@ -3,6 +3,8 @@
 // pictures shown as plain squares.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct TreeCase {
   SDL_Color atCentre;  // where parent and child overlap
   SDL_Color atSide;    // child only
 };
+
+// Test names in ctest say the case, not its bytes.
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeDrawing : public DrawingTest, public ::testing::WithParamInterface<TreeCase> {};
 
