@@ -61,6 +61,7 @@ class SdlRenderer : public Renderer {
   void drawVeil(float alpha);
   // The part tex of texture (null: a plain square) on the rectangle local of
   // a node's space, unless it lies wholly outside the frame.
+  // Nothing of local can show in the frame (parked far outside it).
   bool offFrame(const Affine& toPixel, const Rect& local) const;
   void drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect local, TexRect tex, SDL_Color colour);
 

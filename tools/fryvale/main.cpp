@@ -159,7 +159,6 @@ int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
     d.reset();
     return 1;
   }
-  int status = 0;
   {
     sdl::SdlRenderer renderer(window->renderer(), d.textureCache());
     d.setRenderer(&renderer);
@@ -175,7 +174,7 @@ int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
     // Scenes, sound and pictures go while SDL is still up.
     d.reset();
   }
-  return status;
+  return 0;
 }
 
 }  // namespace
