@@ -35,16 +35,11 @@ void runDesktopLoop(Director& director, DesktopWindow& window, DesktopInput& inp
     if (director.hasEnded()) break;
     window.present();
 
-    // Vsync paces the frame when the display refreshes at the game's rate or
-    // slower; otherwise (no vsync, a faster display, a minimised window that
-    // presents at once) sleep until the frame interval has passed.
-    double interval = director.animationInterval();
-    double refresh = window.refreshInterval();
-    bool vsyncPaces = window.vsync() && refresh >= interval * 0.95 && !input.inBackground();
-    if (!vsyncPaces) {
-      double rest = interval - (secondsNow() - now);
-      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-    }
+    // Presenting with vsync usually waits for the display already; where it
+    // does not (no vsync, a driver that only claims it, a minimised window,
+    // a display faster than the game) sleep out the rest of the interval.
+    double rest = director.animationInterval() - (secondsNow() - now);
+    if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000));
   }
 }
 

@@ -37,13 +37,6 @@ DesktopWindow::~DesktopWindow() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-double DesktopWindow::refreshInterval() const {
-  SDL_DisplayMode mode;
-  int display = SDL_GetWindowDisplayIndex(window_);
-  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 0;
-  return 1.0 / mode.refresh_rate;
-}
-
 bool DesktopWindow::isFullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

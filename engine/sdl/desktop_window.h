@@ -31,8 +31,6 @@ class DesktopWindow {
   SDL_Renderer* renderer() const { return renderer_; }
   // True when presenting waits for the display's refresh.
   bool vsync() const { return vsync_; }
-  // Seconds between the display's refreshes (0 when unknown).
-  double refreshInterval() const;
 
   void toggleFullscreen();
   bool isFullscreen() const;
