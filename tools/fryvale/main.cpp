@@ -101,7 +101,8 @@ int takeScreenshot(const sdl::DesktopOptions& options, const std::string& assetD
   }
   auto& d = engine::Director::instance();
   sdl::SdlRenderer renderer(window->renderer(), d.textureCache());
-  d.setRenderer(&renderer);
+  // Only the last frame is kept, so the steps of the scenario draw nothing:
+  // drawing is no part of the game's state, and a long scenario stays quick.
   d.setTextMeasurer(&renderer.textMeasurer());
 
   int status = 0;
