@@ -14,7 +14,7 @@
 namespace {
 
 using fryvale::asset_tests::assetPath;
-using fryvale::asset_tests::be32;
+using fryvale::asset_tests::pngSize;
 using fryvale::asset_tests::readFile;
 
 struct Pattern {
@@ -132,15 +132,6 @@ std::vector<std::string> expand(const std::vector<Pattern>& patterns) {
     }
   }
   return names;
-}
-
-bool pngSize(const std::string& path, int& w, int& h) {
-  auto bytes = readFile(path);
-  static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 24 || !std::equal(sig, sig + 8, bytes.begin())) return false;
-  w = int(be32(bytes, 16));
-  h = int(be32(bytes, 20));
-  return true;
 }
 
 TEST(AssetCompleteness, EveryPictureTheGameNamesIsBuiltAtItsTableSize) {
