@@ -39,6 +39,12 @@ float textDensity(const Affine& toPixel) {
   return std::exp2(steps / 2);
 }
 
+// Output pixels per point of a picture drawn through toPixel, along its more
+// stretched side: what decides whether its hd twin is worth drawing.
+float pictureDensity(const Affine& toPixel) {
+  return std::max(std::hypot(toPixel.a, toPixel.b), std::hypot(toPixel.c, toPixel.d));
+}
+
 // Triangles take their colour from the vertices alone.
 void plainModulation(SDL_Texture* texture) {
   if (texture == nullptr) return;
@@ -141,6 +147,9 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect loc
     std::swap(tex.u0, tex.u1);
   }
   if (auto placement = copyPlacement(map, local)) {
+    // tex is in fractions of the picture, so the source rectangle follows
+    // the texture's own pixels: an hd twin's part covers the same share as
+    // the picture's (a bar's revealed half stays a half).
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Rect source{static_cast<int>(std::lround(tex.u0 * static_cast<float>(tw))),
@@ -161,7 +170,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect loc
 void SdlRenderer::drawSprite(const Sprite& sprite, const Affine& toPixel) {
   Size s = sprite.contentSize();
   Texture* picture = sprite.texture();
-  SDL_Texture* texture = picture != nullptr ? pictures_.textureFor(*picture) : nullptr;
+  SDL_Texture* texture = picture != nullptr ? pictures_.textureFor(*picture, pictureDensity(toPixel)) : nullptr;
   SDL_Color colour = nodeColour(sprite);
   if (texture == nullptr) colour = multiply(colour, kPlaceholderColour);
   TexRect tex;
@@ -186,7 +195,7 @@ void SdlRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {
   Size s = bar.contentSize();
   if (s.width <= 0 || s.height <= 0) return;
   Texture* picture = sprite->texture();
-  SDL_Texture* texture = picture != nullptr ? pictures_.textureFor(*picture) : nullptr;
+  SDL_Texture* texture = picture != nullptr ? pictures_.textureFor(*picture, pictureDensity(toPixel)) : nullptr;
   SDL_Color colour = multiply(nodeColour(bar), nodeColour(*sprite));
   if (texture == nullptr) colour = multiply(colour, kPlaceholderColour);
   if (bar.kind() == BarIndicator::Kind::Bar) {
@@ -209,7 +218,7 @@ void SdlRenderer::drawParticles(const ParticleEmitter& emitter, const Affine& to
   const auto& particles = emitter.particles();
   if (particles.empty()) return;
   const ParticleConfig& config = emitter.config();
-  SDL_Texture* texture = pictures_.textureByName(config.texture);
+  SDL_Texture* texture = pictures_.textureByName(config.texture, pictureDensity(toPixel));
   SDL_BlendMode blend = config.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (texture != nullptr) {
     SDL_SetTextureBlendMode(texture, blend);

@@ -9,9 +9,8 @@
 #endif
 
 namespace fryvale::testing {
-namespace {
 
-void paint(const std::string& path, int w, int h, const SDL_Color (&quarters)[4]) {
+void paintQuarters(const std::string& path, int w, int h, const SDL_Color (&quarters)[4]) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(s, nullptr);
   const SDL_Rect cells[4] = {{0, 0, w / 2, h / 2}, {w / 2, 0, w - w / 2, h / 2}, {0, h / 2, w / 2, h - h / 2},
@@ -23,7 +22,9 @@ void paint(const std::string& path, int w, int h, const SDL_Color (&quarters)[4]
   SDL_FreeSurface(s);
 }
 
-}  // namespace
+void paintSolid(const std::string& path, int w, int h, SDL_Color colour) {
+  paintQuarters(path, w, h, {colour, colour, colour, colour});
+}
 
 void DrawingTest::SetUp() {
   auto& d = engine::Director::instance();
@@ -32,8 +33,8 @@ void DrawingTest::SetUp() {
   ASSERT_FALSE(folder_->path().empty());
   frame_ = std::make_unique<OffscreenFrame>(engine::Size(kWidth, kHeight));
   ASSERT_TRUE(frame_->ok()) << frame_->error();
-  paint(folder_->path() + "/" + kQuadrants, 80, 40, {kRed, kGreen, kBlue, kYellow});
-  paint(folder_->path() + "/" + kWhitePicture, 40, 40, {kWhite, kWhite, kWhite, kWhite});
+  paintQuarters(folder_->path() + "/" + kQuadrants, 80, 40, {kRed, kGreen, kBlue, kYellow});
+  paintSolid(folder_->path() + "/" + kWhitePicture, 40, 40, kWhite);
   d.textureCache().setAssetDir(folder_->path());
   root_ = engine::Node::create();
 }

@@ -14,6 +14,10 @@ namespace fryvale::testing {
 inline constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kYellow{255, 255, 0, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
 
+// Writes a w x h PNG in four quarters: top left, top right, bottom left, bottom right.
+void paintQuarters(const std::string& path, int w, int h, const SDL_Color (&quarters)[4]);
+void paintSolid(const std::string& path, int w, int h, SDL_Color colour);
+
 class DrawingTest : public ::testing::Test {
  protected:
   static constexpr float kWidth = 400, kHeight = 300;
@@ -30,6 +34,8 @@ class DrawingTest : public ::testing::Test {
   engine::Node* root() { return root_; }
   engine::sdl::FramePixels draw() { return frame_->drawTree(*root_, {kWidth, kHeight}); }
   OffscreenFrame& frame() { return *frame_; }
+  // The test's own asset folder, where the pictures above are.
+  const std::string& folder() const { return folder_->path(); }
   std::string fontPath() const;
 
  private:
