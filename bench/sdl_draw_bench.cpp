@@ -22,29 +22,13 @@
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "tools/sim/runner.h"
+#include "tools/sim/kitchen_saves.h"
 
 namespace {
 
 constexpr float kWidth = 1920, kHeight = 1080;
 
-std::string upgradedKitchen() {
-  std::string lines;
-  for (const char* key : {"globleSodaMachine", "globleSoda", "globleChips", "globleChipsMachine", "globleChipsUpgrade",
-                          "globleBurgerUpgrade", "globleBurgerLock", "globleHotdogUpgrade", "globleHotdogLock",
-                          "globleCupcake", "globleBeef", "globleTomatoo", "globleCabage", "globleSausage",
-                          "globleBurgerPan", "globleHotdogPan", "globleWarmer", "globleSos"}) {
-    lines += std::string("store int ") + key + " 3\n";
-  }
-  for (const char* key : {"globleBurgerBurn", "globleHotdogBurn", "globleWarmerBurn"}) {
-    lines += std::string("store int ") + key + " 4\n";
-  }
-  lines += "store int globleRemainCupcake 11\n";
-  for (const char* key : {"globleFlagChips", "globleFlagCupcake", "globleFlagTomatoo", "globleFlagCabage",
-                          "globleFlagSos", "globleFlagFryMachine", "globleFlagTogal"}) {
-    lines += std::string("store bool ") + key + " true\n";
-  }
-  return lines;
-}
+std::string upgradedKitchen() { return fryvale::sim::fullyUpgradedStoreLines(); }
 
 // One picture drawn by the baseline.
 struct RawDraw {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/globals.h"
+#include "tools/sim/kitchen_saves.h"
 
 namespace fryvale::testing {
 
@@ -31,24 +32,7 @@ PlayArea& PlayRun::play() {
 
 std::vector<std::string> PlayRun::log() const { return runner_->log(); }
 
-std::string fullyUpgradedStore() {
-  std::string lines;
-  for (const char* key : {"globleSodaMachine", "globleSoda", "globleChips", "globleChipsMachine", "globleChipsUpgrade",
-                          "globleBurgerUpgrade", "globleBurgerLock", "globleHotdogUpgrade", "globleHotdogLock",
-                          "globleCupcake", "globleBeef", "globleTomatoo", "globleCabage", "globleSausage",
-                          "globleBurgerPan", "globleHotdogPan", "globleWarmer", "globleSos"}) {
-    lines += std::string("store int ") + key + " 3\n";
-  }
-  for (const char* key : {"globleBurgerBurn", "globleHotdogBurn", "globleWarmerBurn"}) {
-    lines += std::string("store int ") + key + " 4\n";
-  }
-  lines += "store int globleRemainCupcake 11\n";
-  for (const char* key : {"globleFlagChips", "globleFlagCupcake", "globleFlagTomatoo", "globleFlagCabage",
-                          "globleFlagSos", "globleFlagFryMachine", "globleFlagTogal"}) {
-    lines += std::string("store bool ") + key + " true\n";
-  }
-  return lines;
-}
+std::string fullyUpgradedStore() { return fryvale::sim::fullyUpgradedStoreLines(); }
 
 engine::Vec2 design(float x, float y) { return designPoint(x, y); }
 
