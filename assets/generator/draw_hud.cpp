@@ -136,8 +136,9 @@ void captionButton(cairo_t* cr, double w, double h, const Color& base, const cha
 
 void startPanel(cairo_t* cr, double w, double h, int, int) {
   panelBody(cr, 0, 0, w, h, 36);
-  // Title plate behind "LEVEL n".
-  roundedRect(cr, 60, 50, w - 120, 84, 26);
+  // Title plate behind "LEVEL n": wide enough for a four-digit level, whose
+  // number is centred at x 400 of the panel.
+  roundedRect(cr, 20, 50, w - 36, 84, 26);
   fillVertical(cr, Color::hex(0x5A2C12), Color::hex(0x3A1C0A), 50, 134, 3);
   TextStyle cap;
   cap.size = 30;
@@ -161,7 +162,9 @@ void startPanel(cairo_t* cr, double w, double h, int, int) {
 }
 
 void startTitle(cairo_t* cr, double w, double h, int, int) {
-  gradientText(cr, "LEVEL", w / 2, h / 2, h * 0.62, Color::hex(0xFFF4A0), Color::hex(0xFF8A1E),
+  // Kept a little short of the picture's right edge: the level number
+  // starts right after it.
+  gradientText(cr, "LEVEL", w / 2 - 4, h / 2, h * 0.56, Color::hex(0xFFF4A0), Color::hex(0xFF8A1E),
                h * 0.06);
 }
 
