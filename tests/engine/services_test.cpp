@@ -46,7 +46,7 @@ TEST_F(Services, SeedingRepeatsTheSequence) {
 
 TEST_F(Services, HostMethodsAreFoundByClassNameAndSignature) {
   int calls = 0;
-  const std::string host = "org/cocos2dx/cpp/AppActivity";
+  const std::string host = "org/fryvale/game/AppActivity";
   d.host().registerStaticMethod(host, "AdmobFullScreenAds", "()V", [&] { ++calls; });
   auto found = d.host().findStaticMethod(host, "AdmobFullScreenAds", "()V");
   ASSERT_TRUE(found.found);
