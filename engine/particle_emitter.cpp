@@ -82,7 +82,10 @@ ParticleEmitter* ParticleEmitter::create(const std::string& file) {
   auto* e = new ParticleEmitter();
   Director& d = Director::instance();
   e->loaded_ = loadParticleConfig(d.textureCache().pathFor(file), e->config_);
-  if (e->loaded_ && !e->config_.texture.empty()) d.textureCache().addImage(e->config_.texture)->retain();
+  if (e->loaded_ && !e->config_.texture.empty()) {
+    e->texture_ = d.textureCache().addImage(e->config_.texture);
+    e->texture_->retain();
+  }
   e->particles_.reserve(static_cast<size_t>(e->config_.maxParticles));
   e->active_ = e->loaded_;
   e->scheduleUpdate();
@@ -91,8 +94,7 @@ ParticleEmitter* ParticleEmitter::create(const std::string& file) {
 
 ParticleEmitter::~ParticleEmitter() {
   // Lets the cache drop the particle picture once no emitter uses it.
-  if (!loaded_ || config_.texture.empty()) return;
-  if (Texture* t = Director::instance().textureCache().find(config_.texture)) t->release();
+  if (texture_ != nullptr) texture_->release();
 }
 
 void ParticleEmitter::stopSystem() { active_ = false; }

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class Texture;
+
 struct ParticleConfig {
   std::string texture;
   int maxParticles = 50;
@@ -65,6 +67,8 @@ class ParticleEmitter : public Node {
   const ParticleConfig& config() const { return config_; }
   const std::vector<Particle>& particles() const { return particles_; }
   bool loaded() const { return loaded_; }
+  // The particles' picture from the texture cache; null without one.
+  Texture* texture() const { return texture_; }
 
   void update(float dt) override;
   const char* typeName() const override { return "ParticleEmitter"; }
@@ -75,6 +79,7 @@ class ParticleEmitter : public Node {
   void emitOne();
 
   ParticleConfig config_;
+  Texture* texture_ = nullptr;
   bool loaded_ = false;
   bool active_ = false;
   float emitted_ = 0;   // fractional particles owed

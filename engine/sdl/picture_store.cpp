@@ -21,9 +21,6 @@ PictureStore::~PictureStore() {
     picture->backendData = nullptr;
     if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
   }
-  for (auto& [name, upload] : byName_) {
-    if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
-  }
 }
 
 void PictureStore::forget(Texture& picture) {
@@ -106,17 +103,6 @@ SDL_Texture* PictureStore::textureFor(Texture& picture, float density) {
   SDL_Texture* texture = provide(uploaded_[&picture], picture.name(), picture.path(), picture.size(), density);
   picture.backendData = texture;
   return texture;
-}
-
-SDL_Texture* PictureStore::textureByName(const std::string& name, float density) {
-  if (name.empty()) return nullptr;
-  Upload& upload = byName_[name];
-  if (upload.serves(density)) return upload.texture;
-  // No texture cache entry here to say the picture's size.
-  std::string path = cache_.pathFor(name);
-  int w = 0, h = 0;
-  Size size = readPngSize(path, w, h) ? Size(static_cast<float>(w), static_cast<float>(h)) : Size();
-  return provide(upload, name, path, size, density);
 }
 
 }  // namespace engine::sdl

@@ -40,8 +40,6 @@ class PictureStore {
   // Null for a placeholder or a file SDL_image cannot read (logged once).
   // density: output pixels per point where the picture is drawn.
   SDL_Texture* textureFor(Texture& picture, float density = 1);
-  // A picture by file name outside the texture cache; null when unreadable.
-  SDL_Texture* textureByName(const std::string& name, float density = 1);
 
   int uploads() const { return uploads_; }
 
@@ -73,7 +71,6 @@ class PictureStore {
   SDL_Renderer* renderer_;
   TextureCache& cache_;
   std::unordered_map<Texture*, Upload> uploaded_;
-  std::map<std::string, Upload> byName_;
   std::set<std::string> unreadable_;
   std::set<std::string> unusableTwins_;  // logged once, never looked at again
   int uploads_ = 0;

@@ -218,7 +218,8 @@ void SdlRenderer::drawParticles(const ParticleEmitter& emitter, const Affine& to
   const auto& particles = emitter.particles();
   if (particles.empty()) return;
   const ParticleConfig& config = emitter.config();
-  SDL_Texture* texture = pictures_.textureByName(config.texture, pictureDensity(toPixel));
+  SDL_Texture* texture =
+      emitter.texture() != nullptr ? pictures_.textureFor(*emitter.texture(), pictureDensity(toPixel)) : nullptr;
   SDL_BlendMode blend = config.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (texture != nullptr) {
     SDL_SetTextureBlendMode(texture, blend);
