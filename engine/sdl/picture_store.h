@@ -13,7 +13,6 @@
 // own size keep the small texture, a quarter of the memory.
 #include <SDL.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
