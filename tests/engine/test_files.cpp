@@ -58,17 +58,6 @@ std::string zlibStored(const std::string& raw) {
 
 }  // namespace
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "fryvale-engine-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 void writePng(const std::string& path, int width, int height) {
   std::string header;
   putBigEndian(header, static_cast<uint32_t>(width));
@@ -90,18 +79,6 @@ void writeText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
   if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-LogCapture::LogCapture() {
-  engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
-}
-
-LogCapture::~LogCapture() { engine::setLogSink({}); }
-
-int LogCapture::countContaining(const std::string& text) const {
-  int n = 0;
-  for (const std::string& line : lines_) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
 }
 
 }  // namespace engine_test

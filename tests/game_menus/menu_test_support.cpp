@@ -11,18 +11,10 @@
 
 namespace fryvale::testing {
 
-MenuTest::MenuTest() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "fryvale-menus-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-  saveDir = pattern;
-  savePath = saveDir + "/save.sqlite";
-}
+MenuTest::MenuTest() : savePath(saveDir.file("save.sqlite")) {}
 
-MenuTest::~MenuTest() {
-  runner.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(saveDir, ec);
-}
+// The runner closes the save before its folder goes.
+MenuTest::~MenuTest() { runner.reset(); }
 
 void MenuTest::start(engine::Size window) {
   runner.reset();

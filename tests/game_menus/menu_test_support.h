@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "tests/support/temp_dir.h"
 #include "tools/sim/runner.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ class MenuTest : public ::testing::Test {
   bool logged(std::string_view line) const;
   int hostCalls(std::string_view method) const;
 
-  std::string saveDir;
+  test_support::TempDir saveDir;
   std::string savePath;
   std::unique_ptr<sim::Runner> runner;
 };

@@ -58,15 +58,4 @@ SDL_Color pixelAtPoint(const engine::sdl::FramePixels& p, engine::Vec2 point) {
   return p.at(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(static_cast<float>(p.height) - point.y)));
 }
 
-TempFolder::TempFolder() {
-  std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "fryvale-sdl-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 }  // namespace fryvale::testing

@@ -11,6 +11,7 @@
 #include "engine/sdl/frame_capture.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_system.h"
+#include "tests/support/temp_dir.h"
 
 namespace fryvale::testing {
 
@@ -46,14 +47,6 @@ double meanBrightness(const engine::sdl::FramePixels& p);
 SDL_Color pixelAtPoint(const engine::sdl::FramePixels& p, engine::Vec2 point);
 
 // A fresh folder for pictures made by a test, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempFolder = test_support::TempDir;
 
 }  // namespace fryvale::testing

@@ -4,40 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
 namespace store_test {
 
-// A fresh folder under the system's temporary folder, removed with all it
-// holds.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  // Names of the files in the folder, sorted.
-  std::vector<std::string> names() const;
-
- private:
-  std::string path_;
-};
-
-// Collects every engine log line written during its lifetime.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  const std::vector<std::string>& lines() const { return lines_; }
-  void clear() { lines_.clear(); }
-
- private:
-  std::vector<std::string> lines_;
-};
+using test_support::LogCapture;
+using test_support::TempDir;
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
