@@ -246,8 +246,9 @@ std::shared_ptr<Animation> Animation::make(std::vector<std::string> frames, floa
 Animate* Animate::create(Animation* animation) {
   std::shared_ptr<Animation> shared;
   if (animation != nullptr) {
-    // Share ownership with the pool entry so the animation outlives the frame.
-    shared = std::shared_ptr<Animation>(std::make_shared<Animation>(*animation));
+    // A copy of the frame list: the animation itself is pooled and freed
+    // at the end of the frame.
+    shared = std::make_shared<Animation>(*animation);
   } else {
     log("Animate: null animation");
     shared = Animation::make({}, 0);

@@ -82,8 +82,6 @@ Menu* Menu::create(std::vector<MenuItemImage*> items) {
   return menu;
 }
 
-void Menu::onEnter() { Node::onEnter(); }
-
 MenuItemImage* Menu::itemAt(Vec2 world) const {
   Vec2 local = convertToNodeSpace(world);
   const auto& kids = children();

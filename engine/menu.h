@@ -55,7 +55,6 @@ class Menu : public Node {
   bool isEnabled() const { return enabled_; }
 
   const char* typeName() const override { return "Menu"; }
-  void onEnter() override;
 
  private:
   Menu();
@@ -64,7 +63,6 @@ class Menu : public Node {
   void touchMoved(Vec2 world);
   void touchEnded(Vec2 world);
   bool enabled_ = true;
-  bool listening_ = false;
   MenuItemImage* active_ = nullptr;
 };
 
