@@ -10,7 +10,7 @@
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/menus/level_scene.h"
-#include "tests/game_menus/menu_test_support.h"
+#include "tests/menus/menu_test_support.h"
 
 namespace fryvale::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/game_menus/menu_test_support.h"
+#include "tests/menus/menu_test_support.h"
 
 #include <algorithm>
 #include <cstdlib>
