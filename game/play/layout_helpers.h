@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the play area's set-up files: reading the upgrade
+// Small helpers shared by the play area's station files: reading the upgrade
 // keys, placing by design coordinates, parking, and the standard scale.
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "engine/save_store.h"
 #include "engine/sprite.h"
 #include "game/app/globals.h"
+#include "game/play/kitchen_places.h"
 
 namespace fryvale::layout {
 
@@ -21,10 +22,7 @@ inline void place(engine::Node* n, float x, float y) { n->setPosition(designPoin
 inline void park(engine::Node* n) { n->setPosition(kParkingPoint); }
 inline bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }
 
-// A place in design coordinates, as the station tables give them.
-struct DesignPoint {
-  float x, y;
-};
+inline engine::Vec2 windowPoint(DesignPoint p) { return designPoint(p.x, p.y); }
 inline void place(engine::Node* n, DesignPoint p) { place(n, p.x, p.y); }
 
 // A new sprite with the standard scale, waiting at the parking point.

@@ -1,12 +1,14 @@
+// Creation of the play area: the set-up in its order, the listeners and
+// schedules it starts, and the level clock.
 #include "game/play/play_area.h"
 
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
 #include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
+#include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 
 namespace fryvale {
@@ -35,7 +37,7 @@ bool PlayArea::init() {
   buildTopRow();
   fillOrderLayout();
   generateRandCust();
-  for (int i = 0; i < 4; ++i) seatPos[i] = designPoint(190.0f + 250.0f * i, 500);
+  for (int i = 0; i < 4; ++i) seatPos[i] = layout::windowPoint(places::kSeat[i]);
 
   buildCustomers();
   buildServedLabel();
@@ -78,19 +80,6 @@ void PlayArea::listenToInput() {
   touchListener = listenForTouches(this, &PlayArea::onTouchBegan, &PlayArea::onTouchMoved, &PlayArea::onTouchEnded);
 }
 
-void PlayArea::fillOrderLayout() {
-  orderY3[0] = 650;
-  orderY3[1] = 595;
-  orderY3[2] = 542;
-  orderY2[0] = 630;
-  orderY2[1] = 560;
-  orderY1 = 600;
-  // Only the x of an item anchor is ever read.
-  for (int i = 0; i < 4; ++i) {
-    for (int k = 0; k < 3; ++k) orderItemPos[i][k].x = fryvale::scaleX * (63.0f + 250.0f * i);
-  }
-}
-
 void PlayArea::startClock() {
   timePercent = 100;
   timeLeft = static_cast<float>(80 + 5 * whichLevel);
@@ -98,7 +87,5 @@ void PlayArea::startClock() {
 }
 
 void PlayArea::setTouchOn(float) { setTouchSwitch(true); }
-
-void PlayArea::clickedSound() { playClickedSound(); }
 
 }  // namespace fryvale

@@ -6,6 +6,20 @@
 // Fields keep the names the rest of the kitchen code (and the scenario
 // runner's dump) knows them by, in this order. They start zeroed: the set-up
 // writes only what must not be zero.
+//
+// Behaviour lives by station, each file with both its set-up and its verbs:
+//   play_area.cpp    creation, the set-up order, the clock
+//   counter.cpp      scenery, customers, seats, order bubbles, Timer, patience
+//   grill.cpp        pans, raw trays, warmer, fry machine
+//   cola_fries.cpp   cola dispenser (funSoda) and deep fryer
+//   assembly.cpp     assembly slots, bun trays, toppings
+//   supplies.cpp     dustbin, cupcakes, condiments
+//   hud.cpp          HUD, pause and level-start popups, the tap sound
+//   level_end.cpp    seat coins, pause, restart, the ways out
+//   touch_began.cpp, touch_moved.cpp, touch_ended.cpp   input dispatch only
+//   dump_fields.cpp  the fields for the scenario runner's dump
+// Places shared by set-up and play are in kitchen_places.h; the placing and
+// store-reading helpers in layout_helpers.h.
 #include "engine/action.h"
 #include "engine/bar_indicator.h"
 #include "engine/events.h"

@@ -1,35 +1,20 @@
 // The cola dispenser with its glasses, and the deep fryer with its fries
 // holder. How many outlets and holder slots stand in the kitchen follows the
-// upgrade levels; all other units wait at the parking point.
+// upgrade levels; all other units wait at the parking point. The dispenser
+// fills its empty glasses (funSoda); the deep fryer's run comes with the
+// touch handling that starts it.
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
 
-namespace {
-
-using layout::DesignPoint;
-
-// Outlet places by the number of outlets (1..3); the dispenser picture of
-// each level puts its nozzles elsewhere.
-constexpr DesignPoint kStreamPlace[3][3] = {
-    {{106.03f, 321.01f}},
-    {{110.57f, 318.58f}, {57.72f, 321.5f}},
-    {{137.48f, 306.58f}, {86.58f, 310.47f}, {33.4f, 312.1f}},
-};
-constexpr DesignPoint kGlassPlace[3][3] = {
-    {{103.11f, 285.02f}},
-    {{110.25f, 287.61f}, {59.34f, 292.48f}},
-    {{138.46f, 273.51f}, {84.55f, 275.62f}, {34.37f, 278.05f}},
-};
-
-constexpr DesignPoint kFriesSlotPlace[3] = {{251.95f, 285.99f}, {277.24f, 339.01f}, {299.29f, 388.46f}};
-
-}  // namespace
+// --- set-up ----------------------------------------------------------------------
 
 void PlayArea::buildColaStation() {
   const int outlets = layout::storedInt(keys::globleSodaMachine);
@@ -38,7 +23,7 @@ void PlayArea::buildColaStation() {
   cokeMachine = engine::Sprite::create(engine::format("coke_machine_%d.png", outlets));
   layout::standardScale(cokeMachine);
   addChild(cokeMachine, 3);
-  if (layout::countInRange(outlets, 3)) layout::place(cokeMachine, 123.22f, 369.98f);
+  if (layout::countInRange(outlets, 3)) layout::place(cokeMachine, places::kCokeMachine);
 
   for (int k = 0; k < 3; ++k) {
     cokeStream[k] = layout::parkedSprite(engine::format("coke_ani_%d.png", k + 1));
@@ -60,10 +45,10 @@ void PlayArea::buildColaStation() {
 
   if (!layout::countInRange(outlets, 3)) return;
   for (int k = 0; k < outlets; ++k) {
-    layout::place(cokeStream[k], kStreamPlace[outlets - 1][k]);
+    layout::place(cokeStream[k], places::kStream[outlets - 1][k]);
     // The four sprites of a glass share one place.
     for (auto* s : {glassBack[k], glassLiquid[k], glassFront[k], fullGlass[k]}) {
-      layout::place(s, kGlassPlace[outlets - 1][k]);
+      layout::place(s, places::kGlass[outlets - 1][k]);
     }
   }
 }
@@ -78,8 +63,8 @@ void PlayArea::buildFryerStation() {
   chipsBasket = layout::parkedSprite(engine::format("chips_machine_%d_ani_4.png", fryerSet));
   addChild(chipsBasket, 3);
   if (ownsFryer) {
-    layout::place(chipsMachine, 213.04f, 120.3f);
-    layout::place(chipsBasket, 213.04f, 120.3f);
+    layout::place(chipsMachine, places::kFryer);
+    layout::place(chipsBasket, places::kFryer);
   }
 
   for (int k = 0; k < 3; ++k) {
@@ -92,14 +77,46 @@ void PlayArea::buildFryerStation() {
   }
 
   oilBubble = engine::Sprite::create("oil_bubble_ani_1.png");
-  layout::place(oilBubble, 204.28f, 125);
+  layout::place(oilBubble, places::kOilBubble);
   layout::standardScale(oilBubble);
   oilBubble->setOpacity(0);
   addChild(oilBubble, 0);
 
   const int slots = layout::storedInt(keys::globleChips);
   if (!layout::countInRange(slots, 3)) return;
-  for (int k = 0; k < slots; ++k) layout::place(chipsSlot[k], kFriesSlotPlace[k]);
+  for (int k = 0; k < slots; ++k) layout::place(chipsSlot[k], places::kFriesSlot[k]);
+}
+
+// --- the dispenser's fill ----------------------------------------------------------
+
+void PlayArea::funSoda(float) {
+  // The pouring sound plays on every run, also when nothing is empty.
+  engine::Director::instance().audio().playEffect("cokeSFX.mp3", false, 1.0f, 0.0f, 1.0f);
+
+  const int outlets = layout::storedInt(keys::globleSodaMachine);
+  if (!layout::countInRange(outlets, 3)) return;
+  bool anyEmpty = false;
+  for (int j = 0; j < outlets; ++j) anyEmpty = anyEmpty || glassLiquid[j]->opacity() == 0;
+  if (!anyEmpty) return;
+  for (int j = 0; j < outlets; ++j) {
+    if (glassLiquid[j]->opacity() == 0) fillGlass(j);
+  }
+}
+
+// The liquid is full after 5 s, but the glass can only be taken once the
+// stream has stopped, 6.9 s after the fill began.
+void PlayArea::fillGlass(int j) {
+  cokeStream[j]->stopAllActions();
+  std::vector<std::string> frames;
+  for (int f = 1; f <= 8; ++f) frames.push_back(engine::format("coke_ani_%d.png", f));
+  cokeStreamAnim[j] = engine::Animate::create(engine::Animation::create(frames, 0.2f));
+
+  glassLiquid[j]->setOpacity(1);
+  glassLiquid[j]->runAction(engine::FadeTo::create(5.0f, 255));
+
+  cokeStreamAction[j] = cokeStream[j]->runAction(
+      engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.1f),
+                               engine::Repeat::create(cokeStreamAnim[j], 4), engine::FadeOut::create(0.1f)));
 }
 
 }  // namespace fryvale

@@ -1,11 +1,28 @@
-// Leaving the level: the pause popup's buttons, restart and the back key.
+// The end of an order and of the level: the coins that appear at the seats,
+// and the ways out (the pause popup's buttons, restart and the back key).
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/save_store.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/kitchen_places.h"
+#include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
+
+void PlayArea::buildSeatCoins() {
+  for (int i = 0; i < 4; ++i) {
+    seatCoinPos[i] = layout::windowPoint(places::kSeatCoin[i]);
+    for (int j = 0; j < 2; ++j) {
+      seatCoin[i][j] = engine::Sprite::create(engine::format("coin_%d.png", j + 1));
+      seatCoin[i][j]->setPosition(seatCoinPos[i]);
+      layout::standardScale(seatCoin[i][j]);
+      seatCoin[i][j]->setOpacity(0);
+      addChild(seatCoin[i][j], 3);
+    }
+  }
+}
 
 // The back key's way out to the level select comes with the level-end work;
 // until then the key handler is registered and does nothing.

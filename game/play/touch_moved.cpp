@@ -1,4 +1,4 @@
-// Dragging food and serving it.
+// What a finger does while it moves over the kitchen: the drag.
 #include "engine/director.h"
 #include "game/app/globals.h"
 #include "game/play/play_area.h"

@@ -1,34 +1,21 @@
-// The grill side of the kitchen: patty and sausage pans, the food warmer and
-// what lies in it, the food on the pans and the fry machine, and the choice
-// between the manual grill and the fry machine.
+// The grill: patty and sausage pans, the raw patty and sausage trays, the
+// food warmer and what lies in it, the food on the pans, and the fry
+// machine with the choice between it and the manual grill. The machine's
+// cycles send one patty, and with hot dogs in the kitchen one sausage, down
+// its chute. Cooking on the pans and the burn steps come with the touch
+// handling that starts them.
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
 
 namespace {
-
-using layout::DesignPoint;
-
-constexpr DesignPoint kBurgerPanPlace[4] = {{761.68f, 218.22f}, {738.01f, 285.99f}, {720.82f, 347.93f}, {701.37f, 404.35f}};
-constexpr DesignPoint kHotdogPanPlace[4] = {{865.76f, 234.6f}, {835.93f, 294.59f}, {806.42f, 354.41f}, {781.46f, 404.83f}};
-constexpr DesignPoint kWarmerPlace[4] = {{962.39f, 237.68f}, {921.86f, 301.56f}, {884.57f, 358.95f}, {852.47f, 411.32f}};
-
-// With one or two warmer slots the food lies on the warmer sprite itself;
-// with three or four it has places of its own.
-constexpr DesignPoint kWarmerFoodWithThree[3] = {{965.63f, 250.16f}, {925.43f, 313.56f}, {888.46f, 368.52f}};
-constexpr DesignPoint kWarmerFoodWithFour[4] = {{963.36f, 248.06f}, {921.21f, 312.1f}, {885.54f, 367.38f}, {851.82f, 418.29f}};
-
-constexpr DesignPoint kPattyOnPan[4] = {{756.49f, 226.17f}, {735.09f, 295.56f}, {717.58f, 357.49f}, {697.8f, 412.94f}};
-constexpr DesignPoint kSausageOnPan[4] = {{863.49f, 239.14f}, {834.63f, 301.56f}, {805.13f, 360.41f}, {781.46f, 409.37f}};
-constexpr engine::Vec2 kPattySmoke{33.72f, 48.96f};
-constexpr engine::Vec2 kSausageSmoke{44.1f, 34.05f};
-
-constexpr DesignPoint kFryMachinePlace{781.13f, 322.47f};
 
 // Pans and food further back are drawn smaller.
 float unitShrink(int i) { return 1.0f - 0.1f * static_cast<float>(i); }
@@ -40,7 +27,28 @@ int unitsPlaced(const char* key, int highest) {
   return layout::countInRange(n, highest) ? n : 0;
 }
 
+engine::Animate* frames(const std::vector<std::string>& pictures, float perFrame) {
+  return engine::Animate::create(engine::Animation::create(pictures, perFrame));
+}
+
+// The machine's own parts: two pictures, seven times after a short wait.
+engine::Action* runMachineParts(engine::Sprite* moving, engine::Animate* anim) {
+  return moving->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::Repeat::create(anim, 7)));
+}
+
+// The item jumps to the chute's top, then slides down while it grows and
+// cooks; it is ready once it has reached the out point.
+engine::Action* runChute(engine::Sprite* item, engine::Animate* anim, engine::Vec2 in, engine::Vec2 out, float fromScale,
+                         float toScale) {
+  return item->runAction(engine::Sequence::create(
+      engine::MoveTo::create(0, in), engine::ScaleTo::create(0, fromScale * fryvale::scaleX, fromScale * fryvale::scaleY),
+      engine::Spawn::create(anim, engine::MoveTo::create(5.2f, out),
+                            engine::ScaleTo::create(5.2f, toScale * fryvale::scaleX, toScale * fryvale::scaleY))));
+}
+
 }  // namespace
+
+// --- set-up ----------------------------------------------------------------------
 
 void PlayArea::buildPansAndWarmer() {
   const int burgerPanSet = layout::storedInt(keys::globleBurgerPan);
@@ -74,18 +82,29 @@ void PlayArea::buildPansAndWarmer() {
   }
 
   const int burgerPans = unitsPlaced(keys::globleBurgerBurn, 4);
-  for (int i = 0; i < burgerPans; ++i) layout::place(burgerPan[i], kBurgerPanPlace[i]);
+  for (int i = 0; i < burgerPans; ++i) layout::place(burgerPan[i], places::kBurgerPan[i]);
   const int hotdogPans = unitsPlaced(keys::globleHotdogBurn, 4);
-  for (int i = 0; i < hotdogPans; ++i) layout::place(hotdogPan[i], kHotdogPanPlace[i]);
+  for (int i = 0; i < hotdogPans; ++i) layout::place(hotdogPan[i], places::kHotdogPan[i]);
 
   const int warmerSlots = unitsPlaced(keys::globleWarmerBurn, 4);
   for (int i = 0; i < warmerSlots; ++i) {
-    layout::place(warmer[i], kWarmerPlace[i]);
-    DesignPoint food = kWarmerPlace[i];
-    if (warmerSlots == 3) food = kWarmerFoodWithThree[i];
-    if (warmerSlots == 4) food = kWarmerFoodWithFour[i];
+    layout::place(warmer[i], places::kWarmer[i]);
+    DesignPoint food = places::kWarmer[i];
+    if (warmerSlots == 3) food = places::kWarmerFoodWithThree[i];
+    if (warmerSlots == 4) food = places::kWarmerFoodWithFour[i];
     for (auto* s : {beefInWarmer[i], sausageInWarmer[i], warmerSlot[i]}) layout::place(s, food);
   }
+}
+
+void PlayArea::buildRawTrays() {
+  beefTray = engine::Sprite::create(engine::format("beef_tray_%d.png", layout::storedInt(keys::globleBeef)));
+  layout::place(beefTray, places::kBeefTray);
+  layout::standardScale(beefTray);
+  addChild(beefTray, 3);
+
+  sausageTray = layout::parkedSprite(engine::format("sausage_tray_%d.png", layout::storedInt(keys::globleSausage)));
+  addChild(sausageTray, 3);
+  if (layout::storedInt(keys::globleHotdogBurn) != 0) layout::place(sausageTray, places::kSausageTray);
 }
 
 // The food sprites exist from the start; a tray tap shows them on a pan.
@@ -118,15 +137,15 @@ void PlayArea::buildPanFood() {
 
   const int burgerPans = unitsPlaced(keys::globleBurgerBurn, 4);
   for (int i = 0; i < burgerPans; ++i) {
-    layout::place(beefOnPan[i], kPattyOnPan[i]);
-    beefSmoke[i]->setPosition(kPattySmoke);
-    beefBurnSmoke[i]->setPosition(kPattySmoke);
+    layout::place(beefOnPan[i], places::kPattyOnPan[i]);
+    beefSmoke[i]->setPosition(places::kPattySmoke);
+    beefBurnSmoke[i]->setPosition(places::kPattySmoke);
   }
   const int hotdogPans = unitsPlaced(keys::globleHotdogBurn, 4);
   for (int i = 0; i < hotdogPans; ++i) {
-    layout::place(sausageOnPan[i], kSausageOnPan[i]);
-    sausageSmoke[i]->setPosition(kSausageSmoke);
-    sausageBurnSmoke[i]->setPosition(kSausageSmoke);
+    layout::place(sausageOnPan[i], places::kSausageOnPan[i]);
+    sausageSmoke[i]->setPosition(places::kSausageSmoke);
+    sausageBurnSmoke[i]->setPosition(places::kSausageSmoke);
   }
 }
 
@@ -136,7 +155,7 @@ void PlayArea::buildFryMachine() {
 
   auto machinePart = [this](const char* picture, int z) {
     auto* s = engine::Sprite::create(picture);
-    layout::place(s, kFryMachinePlace);
+    layout::place(s, places::kFryMachine);
     layout::standardScale(s);
     addChild(s, z);
     return s;
@@ -149,14 +168,14 @@ void PlayArea::buildFryMachine() {
   machineBeef = layout::parkedSprite(engine::format("beef_%d_1.png", beefSet));
   machineBeef->setScale(0.6f * fryvale::scaleX, 0.6f * fryvale::scaleY);
   addChild(machineBeef, 5);
-  machineBeefIn = designPoint(706.23f, 436.77f);
-  machineBeefOut = designPoint(770.43f, 237.68f);
+  machineBeefIn = layout::windowPoint(places::kMachineBeefIn);
+  machineBeefOut = layout::windowPoint(places::kMachineBeefOut);
 
   machineSausage = layout::parkedSprite(engine::format("sausage_%d_1.png", sausageSet));
   machineSausage->setScale(0.6f * fryvale::scaleX, 0.6f * fryvale::scaleY);
   addChild(machineSausage, 5);
-  machineSausageIn = designPoint(770, 435.31f);
-  machineSausageOut = designPoint(853, 249.68f);
+  machineSausageIn = layout::windowPoint(places::kMachineSausageIn);
+  machineSausageOut = layout::windowPoint(places::kMachineSausageOut);
 
   // The front goes over the food travelling through the machine.
   fryMachineTop = machinePart("machine_up.png", 6);
@@ -181,6 +200,35 @@ void PlayArea::chooseGrillMode() {
       layout::park(s);
     }
   }
+}
+
+// --- the fry machine's cycles ----------------------------------------------------
+
+void PlayArea::fryBeefFun() {
+  engine::Director::instance().audio().playEffect("fry.mp3", false, 1.0f, 0.0f, 1.0f);
+
+  fryMachineBeefAnim = frames({"machine_ani_beef_1.png", "machine_ani_beef_2.png"}, 0.4f);
+  fryMachineBeefAction = runMachineParts(fryMachineBeef, fryMachineBeefAnim);
+
+  // No stage 2: the patty shows raw for its first 2.6 s.
+  const int set = layout::storedInt(keys::globleBeef);
+  std::vector<std::string> stages;
+  for (int stage : {1, 1, 3, 4, 5}) stages.push_back(engine::format("beef_%d_%d.png", set, stage));
+  machineBeefAnim = frames(stages, 1.3f);
+  machineBeefAction = runChute(machineBeef, machineBeefAnim, machineBeefIn, machineBeefOut, 0.6f, 1.0f);
+}
+
+void PlayArea::frySausageFun() {
+  engine::Director::instance().audio().playEffect("sausage.mp3", false, 1.0f, 0.0f, 1.0f);
+
+  fryMachineSausageAnim = frames({"machine_ani_sausage_1.png", "machine_ani_sausage_2.png"}, 0.4f);
+  fryMachineSausageAction = runMachineParts(fryMachineSausage, fryMachineSausageAnim);
+
+  const int set = layout::storedInt(keys::globleSausage);
+  std::vector<std::string> stages;
+  for (int stage : {1, 1, 3, 4}) stages.push_back(engine::format("sausage_%d_%d.png", set, stage));
+  machineSausageAnim = frames(stages, 1.3f);
+  machineSausageAction = runChute(machineSausage, machineSausageAnim, machineSausageIn, machineSausageOut, 0.5f, 0.8f);
 }
 
 }  // namespace fryvale

@@ -1,28 +1,17 @@
 // The burger and hot-dog assembly slots: their paper bases, the locks over
-// slots not yet bought, the plates, and the burger and hot dog built on each.
+// slots not yet bought, the plates, the burger and hot dog built on each with
+// their toppings, and the bun trays they are filled from.
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
 
 namespace {
-
-using layout::DesignPoint;
-
-constexpr DesignPoint kBurgerPlate[3] = {{368.68f, 265.08f}, {384.24f, 331.55f}, {396.56f, 389.92f}};
-constexpr DesignPoint kBurgerPaper[3] = {{367.06f, 264.59f}, {380.68f, 332.52f}, {392.67f, 389.92f}};
-constexpr DesignPoint kBurgerBun[3] = {{370.62f, 266.54f}, {384.57f, 331.55f}, {396.24f, 388.46f}};
-constexpr DesignPoint kHotdogPlate[3] = {{497.08f, 264.59f}, {501.62f, 332.52f}, {502.92f, 389.43f}};
-constexpr DesignPoint kHotdogPaper[3] = {{497.41f, 264.11f}, {500, 331.07f}, {502, 389.43f}};
-constexpr DesignPoint kHotdogBun[3] = {{498.38f, 268.16f}, {501.95f, 337.06f}, {502.92f, 399.97f}};
-
-// Burger lock k covers burger slot k + 1: slot 0 is never locked.
-constexpr DesignPoint kBurgerLock[2] = {{381.65f, 333.98f}, {393.32f, 391.38f}};
-constexpr DesignPoint kHotdogLock[3] = {{496.44f, 265.57f}, {500, 331.55f}, {502, 389.43f}};
 
 // Assemblies further back are drawn smaller.
 float slotShrink(int k) { return 1.0f - 0.1f * static_cast<float>(k); }
@@ -55,21 +44,34 @@ void PlayArea::buildSlotBases() {
   const int burgerSlots = layout::storedInt(keys::globleBurgerLock);
   if (layout::countInRange(burgerSlots, 3)) {
     for (int k = 0; k < burgerSlots; ++k) {
-      layout::place(burgerPlate[k], kBurgerPlate[k]);
-      layout::place(burgerPaper[k], kBurgerPaper[k]);
+      layout::place(burgerPlate[k], places::kBurgerPlate[k]);
+      layout::place(burgerPaper[k], places::kBurgerPaper[k]);
     }
-    for (int k = burgerSlots - 1; k < 2; ++k) layout::place(burgerLock[k], kBurgerLock[k]);
+    for (int k = burgerSlots - 1; k < 2; ++k) layout::place(burgerLock[k], places::kBurgerLock[k]);
   }
 
   // Zero is a valid count here: hot dogs not bought, every slot locked.
   const int hotdogSlots = layout::storedInt(keys::globleHotdogLock);
   if (hotdogSlots >= 0 && hotdogSlots <= 3) {
     for (int k = 0; k < hotdogSlots; ++k) {
-      layout::place(hotdogPlate[k], kHotdogPlate[k]);
-      layout::place(hotdogPaper[k], kHotdogPaper[k]);
+      layout::place(hotdogPlate[k], places::kHotdogPlate[k]);
+      layout::place(hotdogPaper[k], places::kHotdogPaper[k]);
     }
-    for (int k = hotdogSlots; k < 3; ++k) layout::place(hotdogLock[k], kHotdogLock[k]);
+    for (int k = hotdogSlots; k < 3; ++k) layout::place(hotdogLock[k], places::kHotdogLock[k]);
   }
+}
+
+void PlayArea::buildBunTrays() {
+  bunTray = engine::Sprite::create(engine::format("burger_on_tray_%d.png", layout::storedInt(keys::globleBurgerUpgrade)));
+  layout::place(bunTray, places::kBunTray);
+  layout::standardScale(bunTray);
+  addChild(bunTray, 4);
+
+  // Hot-dog buns come with the hot-dog grill.
+  hotdogBunTray =
+      layout::parkedSprite(engine::format("hotdog_on_tray_%d.png", layout::storedInt(keys::globleHotdogUpgrade)));
+  addChild(hotdogBunTray, 4);
+  if (layout::storedInt(keys::globleHotdogBurn) != 0) layout::place(hotdogBunTray, places::kHotdogBunTray);
 }
 
 // A placed assembly stays invisible (opacity 0) until food is put on it.
@@ -111,11 +113,11 @@ void PlayArea::buildAssemblies() {
 
   const int burgerSlots = layout::storedInt(keys::globleBurgerLock);
   if (layout::countInRange(burgerSlots, 3)) {
-    for (int k = 0; k < burgerSlots; ++k) layout::place(burgerBun[k], kBurgerBun[k]);
+    for (int k = 0; k < burgerSlots; ++k) layout::place(burgerBun[k], places::kBurgerBun[k]);
   }
   const int hotdogSlots = layout::storedInt(keys::globleHotdogLock);
   if (layout::countInRange(hotdogSlots, 3)) {
-    for (int k = 0; k < hotdogSlots; ++k) layout::place(hotdogBun[k], kHotdogBun[k]);
+    for (int k = 0; k < hotdogSlots; ++k) layout::place(hotdogBun[k], places::kHotdogBun[k]);
   }
 }
 

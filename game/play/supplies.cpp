@@ -1,29 +1,23 @@
-// What the cook takes food from: the bin, the cupcake tray with its refill
-// button, the bun supplies, the condiments and the raw patty and sausage trays.
+// The supplies beside the stations: the bin, the cupcake tray with its
+// refill button, and the condiments.
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
 
-namespace {
-
-constexpr layout::DesignPoint kCupcakeTrayPlace{476.66f, 59.83f};
-
-}  // namespace
-
 void PlayArea::buildBin() {
   dustbin = engine::Sprite::create("dustbin.png");
-  layout::place(dustbin, 65.5f, 84.31f);
+  layout::place(dustbin, places::kDustbin);
   layout::standardScale(dustbin);
   addChild(dustbin, 3);
 
-  // The invisible zone over the bin's mouth that accepts dropped food.
   binTarget = engine::Sprite::create("oil_bubble_ani_1.png");
-  layout::place(binTarget, 45, 151.75f);
+  layout::place(binTarget, places::kBinTarget);
   binTarget->setScale(0.5f * scaleXY);
   binTarget->setOpacity(0);
   addChild(binTarget, 3);
@@ -36,7 +30,7 @@ void PlayArea::buildCupcakes() {
 
   cupcakeTray = layout::parkedSprite("tray_cup_cake.png");
   addChild(cupcakeTray, 3);
-  if (ownsCupcakes) layout::place(cupcakeTray, kCupcakeTrayPlace);
+  if (ownsCupcakes) layout::place(cupcakeTray, places::kCupcakeTray);
 
   refillButton = layout::parkedSprite("refill_button.png");
   addChild(refillButton, 3);
@@ -49,7 +43,7 @@ void PlayArea::buildCupcakes() {
   // An empty tray gives its place to the refill button.
   if (left == 0 && ownsCupcakes) {
     cupcakeTray->setOpacity(0);
-    layout::place(refillButton, kCupcakeTrayPlace);
+    layout::place(refillButton, places::kCupcakeTray);
   }
 
   for (int i = 0; i < 11; ++i) {
@@ -69,24 +63,11 @@ void PlayArea::buildCupcakes() {
   }
 }
 
-void PlayArea::buildBunTrays() {
-  bunTray = engine::Sprite::create(engine::format("burger_on_tray_%d.png", layout::storedInt(keys::globleBurgerUpgrade)));
-  layout::place(bunTray, 393.65f, 141.7f);
-  layout::standardScale(bunTray);
-  addChild(bunTray, 4);
-
-  // Hot-dog buns come with the hot-dog grill.
-  hotdogBunTray =
-      layout::parkedSprite(engine::format("hotdog_on_tray_%d.png", layout::storedInt(keys::globleHotdogUpgrade)));
-  addChild(hotdogBunTray, 4);
-  if (layout::storedInt(keys::globleHotdogBurn) != 0) layout::place(hotdogBunTray, 569.72f, 142.19f);
-}
-
 // Each condiment comes as the bowl in its place and the piece the finger
 // carries, which waits parked and hidden.
 void PlayArea::buildCondiments() {
   auto pair = [this](const char* placedFormat, const char* heldFormat, const char* setKey, const char* flagKey,
-                     layout::DesignPoint where, engine::Sprite*& placed, engine::Sprite*& held) {
+                     DesignPoint where, engine::Sprite*& placed, engine::Sprite*& held) {
     const int set = layout::storedInt(setKey);
     placed = layout::parkedSprite(engine::format(placedFormat, set));
     addChild(placed, 3);
@@ -97,22 +78,11 @@ void PlayArea::buildCondiments() {
   };
 
   pair("tomato_sos_bottle_%d.png", "tomato_sos_bottle_%d_use.png", keys::globleSos, keys::globleFlagSos,
-       {617.38f, 426.88f}, ketchupBottle, ketchupHeld);
-  pair("cobi_plate_%d.png", "cobi_plate_%d_use.png", keys::globleCabage, keys::globleFlagCabage, {623.87f, 327.01f},
+       places::kKetchupBottle, ketchupBottle, ketchupHeld);
+  pair("cobi_plate_%d.png", "cobi_plate_%d_use.png", keys::globleCabage, keys::globleFlagCabage, places::kCabbagePlate,
        cabbagePlate, cabbageHeld);
   pair("tomato_plate_%d.png", "tomato_plate_%d_use.png", keys::globleTomatoo, keys::globleFlagTomatoo,
-       {635.22f, 250.16f}, tomatoPlate, tomatoHeld);
-}
-
-void PlayArea::buildRawTrays() {
-  beefTray = engine::Sprite::create(engine::format("beef_tray_%d.png", layout::storedInt(keys::globleBeef)));
-  layout::place(beefTray, 783.08f, 126.78f);
-  layout::standardScale(beefTray);
-  addChild(beefTray, 3);
-
-  sausageTray = layout::parkedSprite(engine::format("sausage_tray_%d.png", layout::storedInt(keys::globleSausage)));
-  addChild(sausageTray, 3);
-  if (layout::storedInt(keys::globleHotdogBurn) != 0) layout::place(sausageTray, 893.97f, 142.19f);
+       places::kTomatoPlate, tomatoPlate, tomatoHeld);
 }
 
 }  // namespace fryvale

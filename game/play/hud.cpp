@@ -1,8 +1,10 @@
 // The HUD of the play area and its two popups made at creation: the top
 // status row, the served counter, the hidden pause popup and the level-start
-// popup that slides through during the first five seconds.
+// popup that slides through during the first five seconds; and the tap sound
+// of their buttons.
 #include "engine/director.h"
 #include "engine/log.h"
+#include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
@@ -174,5 +176,7 @@ void PlayArea::buildStartPopup() {
       engine::DelayTime::create(1), engine::MoveTo::create(0.2f, designPoint(512, 384)), engine::DelayTime::create(3.6f),
       engine::MoveTo::create(0.2f, designPoint(1600, 384))));
 }
+
+void PlayArea::clickedSound() { playClickedSound(); }
 
 }  // namespace fryvale
