@@ -8,6 +8,7 @@
 #include "engine/inspector.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/button.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
@@ -190,21 +191,21 @@ void LevelScene::hideLevel(int level) {
 }
 
 bool LevelScene::onTouchBegan(engine::Touch* touch) {
-  touchPoint = touch->location();
-  if (backButton->boundingBox().containsPoint(touchPoint) && backButton->numberOfRunningActions() == 0) {
+  touchPoint = touchInLayer(*this, *touch);
+  if (buttonHit(backButton, touchPoint) && backButton->numberOfRunningActions() == 0) {
     goBack();
-  } else if (upgradeButton->boundingBox().containsPoint(touchPoint)) {
+  } else if (buttonHit(upgradeButton, touchPoint)) {
     openShop();
-  } else if (prevPageButton->boundingBox().containsPoint(touchPoint) &&
+  } else if (buttonHit(prevPageButton, touchPoint) &&
              prevPageButton->opacity() != kInactiveOpacity && pageButtonsIdle()) {
     previousPage();
-  } else if (nextPageButton->boundingBox().containsPoint(touchPoint) &&
+  } else if (buttonHit(nextPageButton, touchPoint) &&
              nextPageButton->opacity() != kInactiveOpacity && pageButtonsIdle()) {
     nextPage();
   } else {
     for (int i = pageStart; i < pageStart + kPerPage; ++i) {
       engine::Sprite* button = levelButton[i];
-      if (button->boundingBox().containsPoint(touchPoint) && button->numberOfRunningActions() == 0 &&
+      if (buttonHit(button, touchPoint) && button->numberOfRunningActions() == 0 &&
           button->opacity() == kPlayableOpacity && button->scaleX() == fryvale::scaleX) {
         chooseLevel(i);
         break;
@@ -218,14 +219,9 @@ bool LevelScene::pageButtonsIdle() const {
   return prevPageButton->numberOfRunningActions() == 0 && nextPageButton->numberOfRunningActions() == 0;
 }
 
-void LevelScene::press(engine::Sprite* button, float sx, float sy) {
-  button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * sx, 0.9f * sy),
-                                             engine::ScaleTo::create(0.2f, sx, sy)));
-}
-
 void LevelScene::goBack() {
   setTouchSwitch(false);
-  press(backButton, scaleXY, scaleXY);
+  pressButton(backButton, scaleXY, scaleXY);
   clickedSound();
   engine::Director::instance().replaceScene(MainScreen::scene(), 1.0f);
 }
@@ -235,7 +231,7 @@ void LevelScene::openShop() {
   setTouchSwitch(false);
   clickedSound();
   globleKitchen = 1;
-  press(upgradeButton, fryvale::scaleX, fryvale::scaleY);
+  pressButton(upgradeButton, fryvale::scaleX, fryvale::scaleY);
   engine::Director::instance().replaceScene(KitchenUpgrade::scene(), 1.0f);
 #else
   // Leaving the screen dead would be worse than ignoring the button.
@@ -245,7 +241,7 @@ void LevelScene::openShop() {
 
 void LevelScene::previousPage() {
   clickedSound();
-  press(prevPageButton, scaleXY, scaleXY);
+  pressButton(prevPageButton, scaleXY, scaleXY);
   if (pageStart < kPerPage) return;
   if (levelButton[pageStart - kPerPage]->scaleX() != 0 || levelButton[pageStart]->scaleX() != fryvale::scaleX) return;
   pageStart -= kPerPage;
@@ -263,7 +259,7 @@ void LevelScene::previousPage() {
 
 void LevelScene::nextPage() {
   clickedSound();
-  press(nextPageButton, scaleXY, scaleXY);
+  pressButton(nextPageButton, scaleXY, scaleXY);
   if (pageStart > kLastPageStart - kPerPage) return;
   if (levelButton[pageStart + kPerPage]->scaleX() != 0 || levelButton[pageStart]->scaleX() != fryvale::scaleX) return;
   prevPageButton->setOpacity(255);
@@ -305,9 +301,9 @@ void LevelScene::playLvl(float) {
 #endif
 }
 
-void LevelScene::onTouchMoved(engine::Touch* touch) { touchPoint = touch->location(); }
+void LevelScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInLayer(*this, *touch); }
 
-void LevelScene::onTouchEnded(engine::Touch* touch) { touchPoint = touch->location(); }
+void LevelScene::onTouchEnded(engine::Touch* touch) { touchPoint = touchInLayer(*this, *touch); }
 
 void LevelScene::onKeyReleased(int keyCode) {
   if (keyCode != engine::kKeyBack) return;

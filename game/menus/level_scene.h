@@ -75,8 +75,6 @@ class LevelScene : public engine::Layer {
   void previousPage();
   void nextPage();
   void chooseLevel(int level);
-  // Scale to 0.9 of (sx, sy) and back, 0.2 s each way.
-  static void press(engine::Sprite* button, float sx, float sy);
   bool pageButtonsIdle() const;
 };
 

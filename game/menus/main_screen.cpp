@@ -6,6 +6,7 @@
 #include "engine/inspector.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/button.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
 #include "game/app/screen_making.h"
@@ -114,18 +115,17 @@ void MainScreen::buildGlints() {
 }
 
 bool MainScreen::onTouchBegan(engine::Touch* touch) {
-  auto& director = engine::Director::instance();
-  touchPoint = convertToNodeSpace(director.convertToGL(touch->locationInView()));
-  if (playButton->boundingBox().containsPoint(touchPoint)) {
+  touchPoint = touchInLayer(*this, *touch);
+  if (buttonHit(playButton, touchPoint)) {
     clickedSound();
     // One tap is enough: nothing here listens until the level select is up.
     setTouchSwitch(false);
-    press(playButton);
+    pressButton(playButton, fryvale::scaleX, fryvale::scaleY);
     scheduleOnce(&MainScreen::newGame, 0.3f);
     return true;
   }
-  if (soundButton->boundingBox().containsPoint(touchPoint)) {
-    press(soundButton);
+  if (buttonHit(soundButton, touchPoint)) {
+    pressButton(soundButton, fryvale::scaleX, fryvale::scaleY);
     switchSound();
   }
   return true;
@@ -148,17 +148,12 @@ void MainScreen::switchSound() {
   }
 }
 
-void MainScreen::press(engine::Sprite* button) {
-  button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * fryvale::scaleX, 0.9f * fryvale::scaleY),
-                                             engine::ScaleTo::create(0.2f, fryvale::scaleX, fryvale::scaleY)));
-}
-
 void MainScreen::onTouchMoved(engine::Touch* touch) {
-  touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
+  touchPoint = touchInLayer(*this, *touch);
 }
 
 void MainScreen::onTouchEnded(engine::Touch* touch) {
-  touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
+  touchPoint = touchInLayer(*this, *touch);
 }
 
 void MainScreen::onKeyReleased(int keyCode) {

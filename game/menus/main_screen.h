@@ -54,8 +54,6 @@ class MainScreen : public engine::Layer {
   void buildPlayButton();
   void buildSoundButton();
   void buildGlints();
-  // Scale down to 0.9 of the standard scale and back, 0.2 s each way.
-  void press(engine::Sprite* button);
   void switchSound();
 };
 
