@@ -71,13 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A malformed line stops the run before the lines after it.
                       Unrunnable{"launch\nbogus\nkey back", "line 2: unknown command 'bogus'"}));
 
-TEST_F(RunnerTest, ScreensMissingFromTheBuildAreNamed) {
-  std::string error = runner->runScript("launch\nopen KitchenUpgrade");
-#if __has_include("game/upgrades/kitchen_upgrade.h")
-  EXPECT_EQ(error, "");
-#else
-  EXPECT_EQ(error, "line 2: open: KitchenUpgrade is not available in this build");
-#endif
+TEST_F(RunnerTest, EveryScreenOpens) {
+  EXPECT_EQ(runner->runScript("launch\nopen KitchenUpgrade\nopen PlayArea 0\nopen LevelScene\nopen MainScreen"), "");
 }
 
 TEST_F(RunnerTest, DumpBeforeLaunchShowsTheStoreOnly) {
