@@ -9,7 +9,7 @@ FRYVALE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  dpkg-dev desktop-file-utils appstream netpbm
+  dpkg-dev file desktop-file-utils appstream netpbm
 )
 
 missing_packages() {
