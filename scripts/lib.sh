@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shared by scripts/play and scripts/test: the Debian packages the project
-# builds with, and installing the missing ones.
+# Shared by scripts/play, scripts/test and scripts/package: the Debian
+# packages the project builds with (the last line: building and checking its
+# own .deb), and installing the missing ones.
 
 FRYVALE_PACKAGES=(
   cmake g++ make pkg-config
@@ -8,6 +9,7 @@ FRYVALE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  dpkg-dev file desktop-file-utils appstream netpbm
 )
 
 missing_packages() {

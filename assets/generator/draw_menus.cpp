@@ -8,26 +8,6 @@ namespace fryvale::art {
 using namespace palette;
 namespace {
 
-void sunburst(cairo_t* cr, double w, double h, double cx, double cy) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 20, cx, cy, w * 0.75);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.93, 0.62);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.98, 0.58, 0.24);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  const int rays = 24;
-  for (int i = 0; i < rays; i += 2) {
-    double a0 = 2 * M_PI * i / rays, a1 = 2 * M_PI * (i + 1) / rays;
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + 2000 * std::cos(a0), cy + 2000 * std::sin(a0));
-    cairo_line_to(cr, cx + 2000 * std::cos(a1), cy + 2000 * std::sin(a1));
-    cairo_close_path(cr);
-  }
-  setColor(cr, Color{1, 1, 0.85, 0.16});
-  cairo_fill(cr);
-}
-
 void cloud(cairo_t* cr, double x, double y, double s) {
   cairo_new_path(cr);
   ellipse(cr, x, y, 40 * s, 26 * s);

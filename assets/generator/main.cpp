@@ -3,6 +3,7 @@
 // twice: at its size in points, which is what the engine lays out with, and
 // at twice that in hd/ under the same name, which the desktop backend draws
 // from when the picture is shown enlarged, so it stays sharp.
+// With --icons DIR it writes only the application icon, into DIR.
 #include <cairo.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "assets/catalog/catalog.h"
+#include "assets/generator/app_icon.h"
 #include "assets/generator/particle_file.h"
 #include "assets/generator/registry.h"
 #include "assets/generator/sounds.h"
@@ -47,8 +49,9 @@ bool renderPicture(const fryvale::assets::Picture& p, const std::string& dir, in
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return fryvale::art::writeAppIcons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s ASSET_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ASSET_DIR | --icons ICON_DIR\n", argv[0]);
     return 2;
   }
   const std::string dir = argv[1];

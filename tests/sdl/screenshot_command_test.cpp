@@ -1,6 +1,7 @@
 // The fryvale command itself: a screenshot of a scenario needs no display,
-// a bad scenario line is reported with its number, and without a display
-// the game says so in one sentence instead of failing inside SDL.
+// a bad scenario line is reported with its number, without a display the
+// game says so in one sentence instead of failing inside SDL, and --version
+// and --help answer at once.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -71,6 +72,21 @@ TEST_F(FryvaleCommand, WithoutADisplayItSaysSoAndHowToTakeAScreenshot) {
   EXPECT_NE(o.output.find("no display"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("--screenshot"), std::string::npos) << o.output;
   EXPECT_EQ(o.output.find("error"), std::string::npos) << "a library's error leaked out: " << o.output;
+}
+
+TEST_F(FryvaleCommand, VersionAndHelpAnswerWithoutADisplayOrASave) {
+  Outcome version = runFryvale("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "fryvale " FRYVALE_VERSION "\n");
+
+  Outcome help = runFryvale("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* part : {"usage: fryvale", "--screenshot", "--version", "save.db"}) {
+    EXPECT_NE(help.output.find(part), std::string::npos) << part << " missing from: " << help.output;
+  }
+  // Run from its build, the game reads the folder the build drew.
+  EXPECT_NE(help.output.find("Pictures, sounds and fonts: " FRYVALE_ASSET_DIR "\n"), std::string::npos)
+      << help.output;
 }
 
 TEST_F(FryvaleCommand, ANonsenseCommandLineShowsTheUsage) {

@@ -1,6 +1,7 @@
 // fryvale: the desktop game on SDL2.
 //   fryvale [--size WxH] [--save FILE] [--assets DIR]
 //   fryvale --screenshot OUT.png --scenario FILE [--size WxH] [--save FILE] [--assets DIR]
+//   fryvale --version | --help
 // The second form needs no display: it runs a scenario of fryvale-sim on the
 // real renderer (SDL's offscreen driver) and writes the last frame as PNG.
 #include <SDL.h>
@@ -27,11 +28,9 @@
 #include "engine/view.h"
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
+#include "tools/fryvale/about.h"
+#include "tools/fryvale/asset_folder.h"
 #include "tools/sim/runner.h"
-
-#ifndef FRYVALE_ASSET_DIR
-#define FRYVALE_ASSET_DIR "assets"
-#endif
 
 namespace {
 
@@ -181,6 +180,9 @@ int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (fryvale::desktop::printVersionOrHelp(argc, argv, sdl::kDesktopUsage, fryvale::desktop::defaultAssetDir())) {
+    return 0;
+  }
   sdl::DesktopOptions options;
   std::string error;
   if (!sdl::parseDesktopOptions(argc, argv, options, &error)) {
@@ -191,7 +193,7 @@ int main(int argc, char** argv) {
     std::fputs(sdl::kDesktopUsage, stdout);
     return 0;
   }
-  std::string assetDir = options.assetDir.empty() ? std::string(FRYVALE_ASSET_DIR) : options.assetDir;
+  std::string assetDir = options.assetDir.empty() ? fryvale::desktop::defaultAssetDir() : options.assetDir;
   if (!options.screenshot.empty()) return takeScreenshot(options, assetDir);
   return play(options, assetDir);
 }
