@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
-#include "engine/headless/headless_audio.h"
 #include "tests/play/play_run.h"
 
 namespace fryvale::testing {
@@ -16,10 +15,10 @@ class Station : public ::testing::Test {
  public:
   void open(const std::string& store) {
     run.openLevel(0, store);
-    run.runner().headlessAudio()->takeEffects();
+    run.sounds();
   }
-  void frames(int n) { run.run("frames " + std::to_string(n) + "\n"); }
-  std::vector<std::string> sounds() { return run.runner().headlessAudio()->takeEffects(); }
+  void frames(int n) { run.frames(n); }
+  std::vector<std::string> sounds() { return run.sounds(); }
   PlayArea& p() { return run.play(); }
   PlayRun run;
 };

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
-#include "engine/headless/headless_audio.h"
 #include "tests/play/play_run.h"
 
 namespace fryvale::testing {
@@ -22,7 +21,7 @@ std::string machineKitchen(int hotdogSlots) {
 class FryMachine : public ::testing::Test {
  public:
   void SetUp() override { run.openLevel(0, machineKitchen(1)); }
-  void frames(int n) { run.run("frames " + std::to_string(n) + "\n"); }
+  void frames(int n) { run.frames(n); }
   PlayArea& p() { return run.play(); }
   PlayRun run;
 };
@@ -78,7 +77,7 @@ TEST_F(FryMachine, MachinePartsRunFivePointNineSeconds) {
 // at the out point, still ready.
 TEST_F(FryMachine, NextItemStartsAsSoonAsOneIsUsed) {
   frames(400);
-  run.runner().headlessAudio()->takeEffects();
+  run.sounds();
   p().takeMachinePatty();
   EXPECT_EQ(p().machineBeef->localZOrder(), 100);
   p().machineBeef->setPosition(design(400, 300));
@@ -90,7 +89,7 @@ TEST_F(FryMachine, NextItemStartsAsSoonAsOneIsUsed) {
   p().useMachinePatty();
   EXPECT_EQ(p().machineBeef->scaleX(), 0);
   EXPECT_EQ(p().machineBeef->localZOrder(), 5);
-  EXPECT_EQ(run.runner().headlessAudio()->takeEffects(), std::vector<std::string>{"fry.mp3"});
+  EXPECT_EQ(run.sounds(), std::vector<std::string>{"fry.mp3"});
   frames(1);
   EXPECT_EQ(p().machineBeef->pictureName(), "beef_3_1.png");
   EXPECT_FALSE(p().machinePattyReady());
@@ -104,7 +103,7 @@ TEST_F(FryMachine, NextItemStartsAsSoonAsOneIsUsed) {
 
 TEST_F(FryMachine, SausageShownFullWhileHeldAndBackAtFourFifths) {
   frames(320);
-  run.runner().headlessAudio()->takeEffects();
+  run.sounds();
   p().takeMachineSausage();
   EXPECT_EQ(p().machineSausage->scaleX(), scaleX);
   EXPECT_EQ(p().machineSausage->localZOrder(), 100);
@@ -114,7 +113,7 @@ TEST_F(FryMachine, SausageShownFullWhileHeldAndBackAtFourFifths) {
   EXPECT_TRUE(p().machineSausageReady());
   p().takeMachineSausage();
   p().useMachineSausage();
-  EXPECT_EQ(run.runner().headlessAudio()->takeEffects(), std::vector<std::string>{"sausage.mp3"});
+  EXPECT_EQ(run.sounds(), std::vector<std::string>{"sausage.mp3"});
   frames(312);
   EXPECT_TRUE(p().machineSausageReady());
 }

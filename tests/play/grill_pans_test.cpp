@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
-#include "engine/headless/headless_audio.h"
 #include "tests/play/play_run.h"
 
 namespace fryvale::testing {
@@ -22,10 +21,9 @@ class Grill : public ::testing::Test {
  public:
   void SetUp() override {
     run.openLevel(0, kFullGrill);
-    run.runner().headlessAudio()->takeEffects();
+    run.sounds();
   }
-  void frames(int n) { run.run("frames " + std::to_string(n) + "\n"); }
-  std::vector<std::string> sounds() { return run.runner().headlessAudio()->takeEffects(); }
+  void frames(int n) { run.frames(n); }
   PlayArea& p() { return run.play(); }
 
   PlayRun run;
@@ -55,34 +53,50 @@ std::vector<Look> changes(Grill& g, engine::Sprite* s, int frames) {
 
 // A stage lasts 1.3 s = 78 frames; the patty is cooked after 6.5 s (390),
 // the sausage after 5.2 s (312); both burn at 12 s (720).
-TEST_F(Grill, PattyThroughEveryStageToBurnt) {
-  p().putPattyOnPan(1);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"Button Tap.wav", "fried.mp3"}));
-  EXPECT_EQ(changes(*this, p().beefOnPan[1], 730),
-            (std::vector<Look>{{0, "beef_2_1.png", 0},
-                               {1, "beef_2_1.png", 255},
-                               {78, "beef_2_2.png", 255},
-                               {156, "beef_2_3.png", 255},
-                               {234, "beef_2_4.png", 255},
-                               {312, "beef_2_5.png", 255},
-                               {390, "beef_2_5.png", 254},
-                               {720, "beef_2_6.png", 253}}));
-  EXPECT_EQ(p().beefOnPan[1]->localZOrder(), 6);
-  EXPECT_FLOAT_EQ(p().beefOnPan[1]->scaleX(), 0.9f * scaleX);
+struct CookCase {
+  const char* name;
+  void (PlayArea::*put)(int);
+  engine::Sprite* (*food)(PlayArea&, int);
+  int pan;
+  const char* sizzle;
+  std::vector<Look> looks;
+};
+
+class FoodOnAPan : public Grill, public ::testing::WithParamInterface<CookCase> {};
+
+TEST_P(FoodOnAPan, ThroughEveryStageToBurnt) {
+  const CookCase& c = GetParam();
+  (p().*c.put)(c.pan);
+  EXPECT_EQ(run.sounds(), (std::vector<std::string>{"Button Tap.wav", c.sizzle}));
+  engine::Sprite* food = c.food(p(), c.pan);
+  EXPECT_EQ(changes(*this, food, 730), c.looks);
+  EXPECT_EQ(food->localZOrder(), 6);
+  EXPECT_FLOAT_EQ(food->scaleX(), (1 - 0.1f * c.pan) * scaleX);
+  EXPECT_FLOAT_EQ(food->scaleY(), (1 - 0.1f * c.pan) * scaleY);
 }
 
-TEST_F(Grill, SausageThroughEveryStageToBurnt) {
-  p().putSausageOnPan(2);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"Button Tap.wav", "sausage.mp3"}));
-  EXPECT_EQ(changes(*this, p().sausageOnPan[2], 730),
-            (std::vector<Look>{{0, "sausage_3_1.png", 0},
-                               {1, "sausage_3_1.png", 255},
-                               {78, "sausage_3_2.png", 255},
-                               {156, "sausage_3_3.png", 255},
-                               {234, "sausage_3_4.png", 255},
-                               {312, "sausage_3_4.png", 254},
-                               {720, "sausage_3_6.png", 253}}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FoodOnAPan,
+    ::testing::Values(
+        CookCase{"Patty", &PlayArea::putPattyOnPan, [](PlayArea& p, int i) { return p.beefOnPan[i]; }, 1, "fried.mp3",
+                 {{0, "beef_2_1.png", 0},
+                  {1, "beef_2_1.png", 255},
+                  {78, "beef_2_2.png", 255},
+                  {156, "beef_2_3.png", 255},
+                  {234, "beef_2_4.png", 255},
+                  {312, "beef_2_5.png", 255},
+                  {390, "beef_2_5.png", 254},
+                  {720, "beef_2_6.png", 253}}},
+        CookCase{"Sausage", &PlayArea::putSausageOnPan, [](PlayArea& p, int i) { return p.sausageOnPan[i]; }, 2,
+                 "sausage.mp3",
+                 {{0, "sausage_3_1.png", 0},
+                  {1, "sausage_3_1.png", 255},
+                  {78, "sausage_3_2.png", 255},
+                  {156, "sausage_3_3.png", 255},
+                  {234, "sausage_3_4.png", 255},
+                  {312, "sausage_3_4.png", 254},
+                  {720, "sausage_3_6.png", 253}}}),
+    [](const ::testing::TestParamInfo<CookCase>& info) { return std::string(info.param.name); });
 
 // The cooking smoke: 0.5 s wait, 0.1 s fade-in, five frames of 0.15 s eight
 // times, 0.1 s fade-out: gone at 6.7 s.
@@ -207,12 +221,12 @@ TEST(GrillPans, TwoPansFillFromTheFrontAndRefuseAThirdPatty) {
   run.run("frames 1\n");
   EXPECT_EQ(p.beefOnPan[0]->opacity(), 255);
   EXPECT_EQ(p.beefOnPan[1]->opacity(), 255);
-  run.runner().headlessAudio()->takeEffects();
+  run.sounds();
   EXPECT_FALSE(p.putPattyOnFreePan());
-  run.run("frames 1\n");
+  run.frames(1);
   EXPECT_EQ(p.beefOnPan[2]->opacity(), 0);
   EXPECT_FALSE(p.isScheduled(&PlayArea::funBurnBeef3));
-  EXPECT_TRUE(run.runner().headlessAudio()->takeEffects().empty());
+  EXPECT_TRUE(run.sounds().empty());
   // No hot-dog pan in this kitchen.
   EXPECT_FALSE(p.putSausageOnFreePan());
 }
