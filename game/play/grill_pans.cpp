@@ -24,6 +24,7 @@ namespace {
 constexpr float kBurnAfterPlacing = 12.0f;
 constexpr float kBurnAfterPutBack = 2.0f;
 constexpr float kCookPerStage = 1.3f;
+constexpr int kBurntStage = 6;  // the burnt picture of both kinds
 
 using BurnCallback = void (PlayArea::*)(float);
 
@@ -42,7 +43,7 @@ struct PanKind {
   const char* panCountKey;
   const char* pictureSetKey;
   const char* stagePicture;
-  int cookedStage;  // the last cooking picture; stage 6 is burnt
+  int cookedStage;  // the last cooking picture
   const char* sizzle;
   const char* smokePicture;
   const char* burnSmokePicture;
@@ -94,7 +95,8 @@ PanKind sausages(PlayArea& p) {
 
 void assertPan(int i) { assert(i >= 0 && i < 4 && "pan index out of range"); }
 
-// Lying on pan i: drawn smaller the further back the pan, at its pan point.
+// Back on pan i with its runs stopped: drawn smaller the further back the
+// pan, at its pan point.
 void layOnPan(const PanKind& k, int i) {
   engine::Sprite* food = k.food[i];
   food->stopAllActions();
@@ -147,7 +149,7 @@ void burn(PlayArea& p, const PanKind& k, int i) {
   p.unschedule(k.burnCallback[i]);
   engine::Sprite* food = k.food[i];
   food->setOpacity(states::kBurnt);
-  food->setPicture(engine::format(k.stagePicture, layout::storedInt(k.pictureSetKey), 6));
+  food->setPicture(engine::format(k.stagePicture, layout::storedInt(k.pictureSetKey), kBurntStage));
 
   k.burnSmokeAnim[i] = runs::frames(runs::numberedPictures(k.burnSmokePicture, {1, 2, 3, 4, 5}), 0.1f);
   // Food put back burnt smokes again: the loop already running goes first,
@@ -174,15 +176,14 @@ void putBack(PlayArea& p, const PanKind& k, int i) {
   assertPan(i);
   layOnPan(k, i);
   if (k.food[i]->opacity() == states::kCooked) p.scheduleOnce(k.burnCallback[i], kBurnAfterPutBack);
-  if (k.food[i]->opacity() == states::kBurnt) (p.*k.burnCallback[i])(0);
+  if (k.food[i]->opacity() == states::kBurnt) burn(p, k, i);
 }
 
 void empty(const PanKind& k, int i) {
   assertPan(i);
   layOnPan(k, i);
   k.food[i]->setOpacity(states::kPanEmpty);
-  // Only binned food still has burn smoke to hide; for cooked food it is
-  // already hidden since the pick-up.
+  // Binned burnt food leaves no smoke behind on the empty pan.
   k.burnSmoke[i]->setOpacity(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the stations' timed runs are made of: numbered picture lists, frame
 // animations of them and the station sounds.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
