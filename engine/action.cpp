@@ -1,6 +1,7 @@
 #include "engine/action.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/director.h"
@@ -312,8 +313,14 @@ Sequence* Sequence::create(std::vector<Action*> actions) {
   double at = 0;
   for (Action* a : actions) {
     if (a == nullptr) continue;
+    // Nothing after an endless child could ever run.
+    assert(!s->endless_ && "only the last child of a sequence may be endless");
+    if (a->duration() < 0) {
+      s->endless_ = adoptChild(a);
+      continue;
+    }
     s->starts_.push_back(at);
-    at += std::max(0.0, a->duration());
+    at += a->duration();
     s->children_.push_back(adoptChild(a));
   }
   s->total_ = at;
@@ -324,6 +331,24 @@ void Sequence::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   current_ = -1;
   for (auto& c : children_) c->started_ = false;
+  endlessStarted_ = false;
+}
+
+// With an endless last child: the finite children run as usual, and the
+// time left over when they end goes on into the endless one.
+double Sequence::advance(double dt) {
+  if (!endless_) return Action::advance(dt);
+  if (!endlessStarted_) {
+    elapsed_ += dt;
+    bool end = total_ <= 0 || elapsed_ >= total_ - reachTolerance(total_);
+    update(end ? 1.0f : static_cast<float>(elapsed_ / total_));
+    if (halted_ || !end) return 0;
+    endlessStarted_ = true;
+    dt = std::max(0.0, elapsed_ - total_);
+    endless_->startWithTarget(target_);
+  }
+  endless_->advance(dt);
+  return 0;
 }
 
 void Sequence::update(float t) {
@@ -371,7 +396,9 @@ void Sequence::update(float t) {
 }
 
 void Sequence::stop() {
-  if (current_ >= 0) {
+  if (endlessStarted_) {
+    endless_->stop();
+  } else if (current_ >= 0) {
     Action* c = children_[static_cast<size_t>(current_)].get();
     if (c->started_ && !c->done_) c->stop();
   }

@@ -335,6 +335,8 @@ class Hide : public Action {
 // --- composites -----------------------------------------------------------------
 
 // Children one after another; time spills from one child into the next.
+// The last child may be endless (a fade-in, then a loop for ever): the
+// sequence then never ends either.
 class Sequence : public Action {
  public:
   static Sequence* create(std::vector<Action*> actions);
@@ -342,18 +344,21 @@ class Sequence : public Action {
   static Sequence* create(A*... actions) {
     return create(std::vector<Action*>{static_cast<Action*>(actions)...});
   }
-  double duration() const override { return total_; }
+  double duration() const override { return endless_ ? -1 : total_; }
   const char* typeName() const override { return "Sequence"; }
   void startWithTarget(Node* target) override;
+  double advance(double dt) override;
   void update(float t) override;
   void stop() override;
 
  private:
   Sequence() = default;
-  std::vector<std::unique_ptr<Action>> children_;
+  std::vector<std::unique_ptr<Action>> children_;  // the finite ones
   std::vector<double> starts_;
-  double total_ = 0;
+  double total_ = 0;  // of the finite children
   int current_ = -1;  // child last updated
+  std::unique_ptr<Action> endless_;
+  bool endlessStarted_ = false;
 };
 
 // Children together; lasts as long as the longest.

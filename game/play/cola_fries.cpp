@@ -1,16 +1,19 @@
 // The cola dispenser with its glasses, and the deep fryer with its fries
 // holder. How many outlets and holder slots stand in the kitchen follows the
 // upgrade levels; all other units wait at the parking point. The dispenser
-// fills its empty glasses (funSoda); the deep fryer's run comes with the
-// touch handling that starts it.
-#include "engine/audio.h"
+// fills its empty glasses by itself (funSoda, at the start and 0.5 s after
+// a serve); the deep fryer runs when its basket is tapped and fills the
+// empty portions 6.3 s later (funChips, funChipsFill).
+#include <cassert>
+
 #include "engine/director.h"
-#include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -91,15 +94,12 @@ void PlayArea::buildFryerStation() {
 
 void PlayArea::funSoda(float) {
   // The pouring sound plays on every run, also when nothing is empty.
-  engine::Director::instance().audio().playEffect("cokeSFX.mp3", false, 1.0f, 0.0f, 1.0f);
+  runs::playSound("cokeSFX.mp3");
 
   const int outlets = layout::storedInt(keys::globleSodaMachine);
   if (!layout::countInRange(outlets, 3)) return;
-  bool anyEmpty = false;
-  for (int j = 0; j < outlets; ++j) anyEmpty = anyEmpty || glassLiquid[j]->opacity() == 0;
-  if (!anyEmpty) return;
   for (int j = 0; j < outlets; ++j) {
-    if (glassLiquid[j]->opacity() == 0) fillGlass(j);
+    if (glassLiquid[j]->opacity() == states::kGlassEmpty) fillGlass(j);
   }
 }
 
@@ -107,16 +107,116 @@ void PlayArea::funSoda(float) {
 // stream has stopped, 6.9 s after the fill began.
 void PlayArea::fillGlass(int j) {
   cokeStream[j]->stopAllActions();
-  std::vector<std::string> frames;
-  for (int f = 1; f <= 8; ++f) frames.push_back(engine::format("coke_ani_%d.png", f));
-  cokeStreamAnim[j] = engine::Animate::create(engine::Animation::create(frames, 0.2f));
+  cokeStreamAnim[j] = runs::frames(runs::numberedPictures("coke_ani_%d.png", {1, 2, 3, 4, 5, 6, 7, 8}), 0.2f);
 
   glassLiquid[j]->setOpacity(1);
-  glassLiquid[j]->runAction(engine::FadeTo::create(5.0f, 255));
+  glassLiquid[j]->runAction(engine::FadeTo::create(5.0f, states::kGlassFull));
 
   cokeStreamAction[j] = cokeStream[j]->runAction(
       engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.1f),
                                engine::Repeat::create(cokeStreamAnim[j], 4), engine::FadeOut::create(0.1f)));
+}
+
+// --- glasses, as the touch code takes, returns and serves them -------------------
+
+bool PlayArea::glassReady(int j) const {
+  assert(j >= 0 && j < 3 && "outlet out of range");
+  return glassLiquid[j]->opacity() == states::kGlassFull && glassFront[j]->isVisible() &&
+         cokeStream[j]->numberOfRunningActions() == 0;
+}
+
+// The glass under the outlet gives way to the full glass under the finger.
+void PlayArea::takeGlass(int j) {
+  assert(glassReady(j) && "only a full glass whose stream has stopped is taken");
+  for (auto* s : {glassLiquid[j], glassFront[j], glassBack[j]}) s->setVisible(false);
+  fullGlass[j]->setLocalZOrder(100);
+  fullGlass[j]->setVisible(true);
+  fullGlass[j]->setPosition(glassFront[j]->position());
+}
+
+void PlayArea::returnGlass(int j) {
+  assert(j >= 0 && j < 3 && "outlet out of range");
+  fullGlass[j]->setLocalZOrder(3);
+  fullGlass[j]->setPosition(glassFront[j]->position());
+  for (auto* s : {glassLiquid[j], glassFront[j], glassBack[j]}) s->setVisible(true);
+  fullGlass[j]->setVisible(false);
+}
+
+// Glasses served within half a second of each other refill in one run.
+void PlayArea::serveGlass(int j) {
+  returnGlass(j);
+  glassLiquid[j]->setOpacity(states::kGlassEmpty);
+  scheduleOnce(&PlayArea::funSoda, 0.5f);
+}
+
+// --- the deep fryer -------------------------------------------------------------
+
+bool PlayArea::startFryer() {
+  if (chipsBasket->numberOfRunningActions() != 0) return false;
+  clickedSound();
+  funChips();
+  return true;
+}
+
+// The basket runs 6.7 s and the oil bubbles in between; the portions are
+// full a little before the basket comes up.
+void PlayArea::funChips() {
+  runs::playSound("fry.mp3");
+
+  chipsAnim = runs::frames(runs::stagePictures("chips_machine_%d_ani_%d.png",
+                                               layout::storedInt(keys::globleChipsMachine),
+                                               {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 4, 4}),
+                           0.4f);
+  chipsAction = chipsBasket->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), chipsAnim));
+
+  oilBubbleAnim = runs::frames(runs::numberedPictures("oil_bubble_ani_%d.png", {1, 2, 3, 4, 5}), 0.4f);
+  oilBubbleAction = oilBubble->runAction(engine::Sequence::create(engine::DelayTime::create(1.1f),
+                                                                  engine::FadeIn::create(0),
+                                                                  engine::Repeat::create(oilBubbleAnim, 2),
+                                                                  engine::FadeOut::create(0.1f)));
+
+  scheduleOnce(&PlayArea::funChipsFill, 6.3f);
+}
+
+void PlayArea::funChipsFill(float) {
+  const int portions = layout::storedInt(keys::globleChips);
+  if (!layout::countInRange(portions, 3)) return;
+  for (int j = 0; j < portions; ++j) {
+    if (chipsSlot[j]->opacity() != states::kPortionEmpty) continue;
+    chipsSlot[j]->runAction(engine::FadeTo::create(0.1f, states::kPortionFull));
+    sparkle->setPosition(chipsSlot[j]->position());
+    sparkle->resetSystem();
+  }
+}
+
+// --- portions, as the touch code takes, returns and serves them ------------------
+
+bool PlayArea::portionReady(int j) const {
+  assert(j >= 0 && j < 3 && "portion out of range");
+  return chipsSlot[j]->opacity() == states::kPortionFull && chipsSlot[j]->isVisible() &&
+         chipsSlot[j]->numberOfRunningActions() == 0 && !chipsPack[j]->isVisible();
+}
+
+void PlayArea::takePortion(int j) {
+  assert(portionReady(j) && "only a full portion that stands still is taken");
+  chipsSlot[j]->setVisible(false);
+  chipsPack[j]->setLocalZOrder(100);
+  chipsPack[j]->setVisible(true);
+  chipsPack[j]->setPosition(chipsSlot[j]->position());
+}
+
+void PlayArea::returnPortion(int j) {
+  assert(j >= 0 && j < 3 && "portion out of range");
+  chipsPack[j]->setLocalZOrder(3);
+  chipsPack[j]->setPosition(chipsSlot[j]->position());
+  chipsPack[j]->setVisible(false);
+  chipsSlot[j]->setVisible(true);
+}
+
+// Served portions stay empty until the fryer runs again.
+void PlayArea::servePortion(int j) {
+  returnPortion(j);
+  chipsSlot[j]->setOpacity(states::kPortionEmpty);
 }
 
 }  // namespace fryvale

@@ -2,33 +2,25 @@
 // food warmer and what lies in it, the food on the pans, and the fry
 // machine with the choice between it and the manual grill. The machine's
 // cycles send one patty, and with hot dogs in the kitchen one sausage, down
-// its chute. Cooking on the pans and the burn steps come with the touch
-// handling that starts them.
-#include "engine/audio.h"
+// its chute; machine food never burns. Cooking on the pans is in
+// grill_pans.cpp.
 #include "engine/director.h"
-#include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
 namespace {
-
-// Pans and food further back are drawn smaller.
-float unitShrink(int i) { return 1.0f - 0.1f * static_cast<float>(i); }
 
 // How many units of a station to place: the stored count when the station
 // knows it, otherwise none.
 int unitsPlaced(const char* key, int highest) {
   const int n = layout::storedInt(key);
   return layout::countInRange(n, highest) ? n : 0;
-}
-
-engine::Animate* frames(const std::vector<std::string>& pictures, float perFrame) {
-  return engine::Animate::create(engine::Animation::create(pictures, perFrame));
 }
 
 // The machine's own parts: two pictures, seven times after a short wait.
@@ -73,11 +65,11 @@ void PlayArea::buildPansAndWarmer() {
 
     beefInWarmer[i] = layout::parkedSprite(engine::format("beef_%d_3.png", beefSet));
     beefInWarmer[i]->setOpacity(0);
-    layout::shrunkScale(beefInWarmer[i], unitShrink(i));
+    layout::shrunkScale(beefInWarmer[i], layout::unitShrink(i));
     addChild(beefInWarmer[i], 6);
     sausageInWarmer[i] = layout::parkedSprite(engine::format("sausage_%d_3.png", sausageSet));
     sausageInWarmer[i]->setOpacity(0);
-    layout::shrunkScale(sausageInWarmer[i], unitShrink(i));
+    layout::shrunkScale(sausageInWarmer[i], layout::unitShrink(i));
     addChild(sausageInWarmer[i], 6);
   }
 
@@ -121,7 +113,7 @@ void PlayArea::buildPanFood() {
   auto panFood = [this](const std::string& picture, int i) {
     auto* s = layout::parkedSprite(picture);
     s->setOpacity(0);
-    layout::shrunkScale(s, unitShrink(i));
+    layout::shrunkScale(s, layout::unitShrink(i));
     addChild(s, 6);
     return s;
   };
@@ -205,30 +197,68 @@ void PlayArea::chooseGrillMode() {
 // --- the fry machine's cycles ----------------------------------------------------
 
 void PlayArea::fryBeefFun() {
-  engine::Director::instance().audio().playEffect("fry.mp3", false, 1.0f, 0.0f, 1.0f);
+  runs::playSound("fry.mp3");
 
-  fryMachineBeefAnim = frames({"machine_ani_beef_1.png", "machine_ani_beef_2.png"}, 0.4f);
+  fryMachineBeefAnim = runs::frames({"machine_ani_beef_1.png", "machine_ani_beef_2.png"}, 0.4f);
   fryMachineBeefAction = runMachineParts(fryMachineBeef, fryMachineBeefAnim);
 
   // No stage 2: the patty shows raw for its first 2.6 s.
-  const int set = layout::storedInt(keys::globleBeef);
-  std::vector<std::string> stages;
-  for (int stage : {1, 1, 3, 4, 5}) stages.push_back(engine::format("beef_%d_%d.png", set, stage));
-  machineBeefAnim = frames(stages, 1.3f);
+  machineBeefAnim =
+      runs::frames(runs::stagePictures("beef_%d_%d.png", layout::storedInt(keys::globleBeef), {1, 1, 3, 4, 5}), 1.3f);
   machineBeefAction = runChute(machineBeef, machineBeefAnim, machineBeefIn, machineBeefOut, 0.6f, 1.0f);
 }
 
 void PlayArea::frySausageFun() {
-  engine::Director::instance().audio().playEffect("sausage.mp3", false, 1.0f, 0.0f, 1.0f);
+  // The sausage machine sounds like a sausage going on a pan.
+  runs::playSound("sausage.mp3");
 
-  fryMachineSausageAnim = frames({"machine_ani_sausage_1.png", "machine_ani_sausage_2.png"}, 0.4f);
+  fryMachineSausageAnim = runs::frames({"machine_ani_sausage_1.png", "machine_ani_sausage_2.png"}, 0.4f);
   fryMachineSausageAction = runMachineParts(fryMachineSausage, fryMachineSausageAnim);
 
-  const int set = layout::storedInt(keys::globleSausage);
-  std::vector<std::string> stages;
-  for (int stage : {1, 1, 3, 4}) stages.push_back(engine::format("sausage_%d_%d.png", set, stage));
-  machineSausageAnim = frames(stages, 1.3f);
+  machineSausageAnim =
+      runs::frames(runs::stagePictures("sausage_%d_%d.png", layout::storedInt(keys::globleSausage), {1, 1, 3, 4}), 1.3f);
   machineSausageAction = runChute(machineSausage, machineSausageAnim, machineSausageIn, machineSausageOut, 0.5f, 0.8f);
+}
+
+// --- the machine's food, as the touch code takes, returns and uses it ------------
+
+// Ready once it has slid all the way down, at full size.
+bool PlayArea::machinePattyReady() const {
+  return machineBeef->positionX() == machineBeefOut.x && machineBeef->scaleX() == fryvale::scaleX;
+}
+
+// Ready from the moment it reaches the out point; it grows while dragged.
+bool PlayArea::machineSausageReady() const { return machineSausage->positionX() == machineSausageOut.x; }
+
+void PlayArea::takeMachinePatty() { machineBeef->setLocalZOrder(100); }
+
+void PlayArea::takeMachineSausage() {
+  machineSausage->setLocalZOrder(100);
+  layout::standardScale(machineSausage);
+}
+
+void PlayArea::returnMachinePatty() {
+  machineBeef->setLocalZOrder(5);
+  machineBeef->setPosition(machineBeefOut);
+}
+
+void PlayArea::returnMachineSausage() {
+  machineSausage->setLocalZOrder(5);
+  machineSausage->setPosition(machineSausageOut);
+  machineSausage->setScale(0.8f * fryvale::scaleX, 0.8f * fryvale::scaleY);
+}
+
+// A used item vanishes and the next one starts down the chute at once.
+void PlayArea::useMachinePatty() {
+  machineBeef->setScale(0);
+  machineBeef->setLocalZOrder(5);
+  fryBeefFun();
+}
+
+void PlayArea::useMachineSausage() {
+  machineSausage->setScale(0);
+  machineSausage->setLocalZOrder(5);
+  frySausageFun();
 }
 
 }  // namespace fryvale

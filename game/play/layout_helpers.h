@@ -16,6 +16,8 @@ inline int storedInt(const char* key) { return engine::Director::instance().stor
 inline bool storedFlag(const char* key) { return engine::Director::instance().store().getBool(key); }
 
 inline void standardScale(engine::Node* n) { n->setScale(scaleX, scaleY); }
+// Unit i of a row (pans, warmer slots) is drawn this much of full size.
+inline float unitShrink(int i) { return 1.0f - 0.1f * static_cast<float>(i); }
 // The standard scale shrunk by factor (pans, assemblies and warmer food further back).
 inline void shrunkScale(engine::Node* n, float factor) { n->setScale(scaleX * factor, scaleY * factor); }
 inline void place(engine::Node* n, float x, float y) { n->setPosition(designPoint(x, y)); }

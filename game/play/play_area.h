@@ -10,8 +10,9 @@
 // Behaviour lives by station, each file with both its set-up and its verbs:
 //   play_area.cpp    creation, the set-up order, the clock
 //   counter.cpp      scenery, customers, seats, order bubbles, Timer, patience
-//   grill.cpp        pans, raw trays, warmer, fry machine
-//   cola_fries.cpp   cola dispenser (funSoda) and deep fryer
+//   grill.cpp        pans, raw trays, warmer, fry machine and its cycles
+//   grill_pans.cpp   cooking on the pans, burn steps, taking food off and back
+//   cola_fries.cpp   cola dispenser (funSoda) and deep fryer (funChips)
 //   assembly.cpp     assembly slots, bun trays, toppings
 //   supplies.cpp     dustbin, cupcakes, condiments
 //   hud.cpp          HUD, pause and level-start popups, the tap sound
@@ -19,7 +20,8 @@
 //   touch_began.cpp, touch_moved.cpp, touch_ended.cpp   input dispatch only
 //   dump_fields.cpp  the fields for the scenario runner's dump
 // Places shared by set-up and play are in kitchen_places.h; the placing and
-// store-reading helpers in layout_helpers.h.
+// store-reading helpers in layout_helpers.h; the stations' opacity states in
+// station_states.h and the pieces of their timed runs in run_helpers.h.
 #include "engine/action.h"
 #include "engine/bar_indicator.h"
 #include "engine/events.h"
@@ -57,6 +59,63 @@ class PlayArea : public engine::Layer {
   void funSoda(float dt = 0);
   void fryBeefFun();
   void frySausageFun();
+
+  // --- the grill's pans (grill_pans.cpp) -----------------------------------------
+  // A tray tap: food on the first free pan in use; false when every pan is
+  // busy, and nothing changes.
+  bool putPattyOnFreePan();
+  bool putSausageOnFreePan();
+  // Cooking on pan i (0..3), with its burn timer.
+  void putPattyOnPan(int i);
+  void putSausageOnPan(int i);
+  // The burn step of pan i; the timers below call it.
+  void burnPatty(int i);
+  void burnSausage(int i);
+  void funBurnBeef1(float dt);
+  void funBurnBeef2(float dt);
+  void funBurnBeef3(float dt);
+  void funBurnBeef4(float dt);
+  void funBurnSausage1(float dt);
+  void funBurnSausage2(float dt);
+  void funBurnSausage3(float dt);
+  void funBurnSausage4(float dt);
+  // Picking cooked or burnt food up (its burn timer is cancelled), putting
+  // it back after a missed drop (burning resumes), and emptying the pan once
+  // the food is used. The drag state is the touch code's.
+  void takePattyFromPan(int i);
+  void takeSausageFromPan(int i);
+  void returnPattyToPan(int i);
+  void returnSausageToPan(int i);
+  void emptyPattyPan(int i);
+  void emptySausagePan(int i);
+
+  // --- the fry machine's food (grill.cpp) ------------------------------------------
+  bool machinePattyReady() const;
+  bool machineSausageReady() const;
+  void takeMachinePatty();
+  void takeMachineSausage();
+  void returnMachinePatty();
+  void returnMachineSausage();
+  // Hides the used item and starts the next cycle.
+  void useMachinePatty();
+  void useMachineSausage();
+
+  // --- cola and fries (cola_fries.cpp) ---------------------------------------------
+  // Glass j: full and its stream stopped; taken, put back, served (which
+  // refills it 0.5 s later).
+  bool glassReady(int j) const;
+  void takeGlass(int j);
+  void returnGlass(int j);
+  void serveGlass(int j);
+  // A basket tap: runs the fryer unless it is running; false then.
+  bool startFryer();
+  void funChips();
+  void funChipsFill(float dt);
+  // Portion j: full and standing still; taken, put back, served.
+  bool portionReady(int j) const;
+  void takePortion(int j);
+  void returnPortion(int j);
+  void servePortion(int j);
 
   // --- input ---------------------------------------------------------------
   bool onTouchBegan(engine::Touch* touch);

@@ -160,6 +160,31 @@ TEST_F(Composition, RepeatForeverNeverEnds) {
   EXPECT_EQ(node->numberOfRunningActions(), 0);
 }
 
+// A fade-in and then a loop for ever: the loop begins with the time the
+// fade left over, the sequence never ends, and stopping it stops the loop.
+TEST_F(Composition, SequenceEndingInALoopForEverNeverEnds) {
+  engine::Node* node = addNode();
+  node->setOpacity(0);
+  node->runAction(engine::Sequence::create(
+      engine::FadeIn::create(0.1f), mark("faded"),
+      engine::RepeatForever::create(engine::Sequence::create(engine::DelayTime::create(0.25f), mark("beat")))));
+  steps(5);
+  EXPECT_LT(node->opacity(), 255);
+  steps(1);
+  EXPECT_EQ(node->opacity(), 255);
+  steps(600);
+  ASSERT_GE(marks.size(), 3u);
+  EXPECT_EQ(marks[0], (Mark{"faded", 6}));
+  EXPECT_EQ(marks[1], (Mark{"beat", 21}));
+  EXPECT_EQ(marks[2], (Mark{"beat", 36}));
+  EXPECT_EQ(node->numberOfRunningActions(), 1);
+  const size_t seen = marks.size();
+  node->stopAllActions();
+  steps(60);
+  EXPECT_EQ(marks.size(), seen);
+  EXPECT_EQ(node->numberOfRunningActions(), 0);
+}
+
 TEST_F(Composition, RepeatForeverOfAnInstantDoesNotHang) {
   engine::Node* node = addNode();
   int calls = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/headless_audio.h"
 #include "game/app/globals.h"
 #include "tools/sim/kitchen_saves.h"
 
@@ -18,6 +19,10 @@ PlayRun::PlayRun(engine::Size window) {
 }
 
 void PlayRun::run(const std::string& script) { ASSERT_EQ(runner_->runScript(script), ""); }
+
+void PlayRun::frames(int n) { run("frames " + std::to_string(n) + "\n"); }
+
+std::vector<std::string> PlayRun::sounds() { return runner_->headlessAudio()->takeEffects(); }
 
 void PlayRun::openLevel(int level, const std::string& storeLines) {
   run("launch\n" + storeLines + "open PlayArea " + std::to_string(level) + "\n");

@@ -25,6 +25,10 @@ class PlayRun {
 
   // Runs scenario lines; a line the runner cannot run fails the test.
   void run(const std::string& script);
+  // Advances n frame steps of 1/60 s.
+  void frames(int n);
+  // The sound effects played since the last call.
+  std::vector<std::string> sounds();
   // Launches (first run included), applies the store lines, opens the level.
   void openLevel(int level, const std::string& storeLines = "");
   // The running play area; fails the test when another screen runs.
