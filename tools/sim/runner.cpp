@@ -16,6 +16,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "tools/autoplay/autoplayer.h"
 #include "tools/sim/dump.h"
 #include "tools/sim/screens.h"
 
@@ -193,6 +194,8 @@ std::string Runner::run(const Command& c) {
       if (!launched_) return fail(c, "foreground before launch");
       callApp(&AppDelegate::willEnterForeground);
       return "";
+    case CommandKind::Autoplay:
+      return runAutoplay(c);
     case CommandKind::Dump:
       return runDump(c);
   }
@@ -280,6 +283,14 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
     *error = std::string("dump: no field ") + list + " on " + screen()->screenName();
   }
   return json;
+}
+
+std::string Runner::runAutoplay(const Command& c) {
+  if (!launched_) return fail(c, "autoplay before launch");
+  if (engine::Director::instance().hasEnded()) return fail(c, "autoplay after the application has ended");
+  autoplay::Autoplayer player(options_.player);
+  player.play(c.seconds, [this] { advanceFrames(1); });
+  return "";
 }
 
 std::string Runner::runDump(const Command& c) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "tools/autoplay/autoplayer.h"
 #include "tools/sim/scenario.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ struct Options {
   uint32_t seed = 1;             // of the Director's random source
   std::string assetDir = defaultAssetDir();
   bool echoLog = false;          // also copy the game's log lines to stderr
+  autoplay::PlayerOptions player;  // of the `autoplay` command
   // Receives each dump line (without newline). Default: stdout, flushed.
   std::function<void(const std::string&)> output;
 };
@@ -84,6 +86,7 @@ class Runner {
   std::string runOpen(const Command& c);
   std::string runGlobal(const Command& c);
   std::string runDump(const Command& c);
+  std::string runAutoplay(const Command& c);
   void callApp(void (AppDelegate::*fn)());
   engine::Vec2 windowPoint(float x, float y) const;
 

@@ -204,6 +204,10 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
     c.kind = CommandKind::Wait;
     c.seconds = in.number("S");
     if (!in.failed() && c.seconds < 0) in.fail("wait: S must not be negative");
+  } else if (name == "autoplay") {
+    c.kind = CommandKind::Autoplay;
+    c.seconds = in.number("S");
+    if (!in.failed() && c.seconds < 0) in.fail("autoplay: S must not be negative");
   } else if (name == "frames") {
     c.kind = CommandKind::Frames;
     c.intValue = static_cast<int32_t>(in.integer("N", 0, std::numeric_limits<int32_t>::max()));

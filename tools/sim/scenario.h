@@ -29,6 +29,7 @@ enum class CommandKind {
   Key,         // key back | key N         intValue (the key code)
   Background,  // background
   Foreground,  // foreground
+  Autoplay,    // autoplay S               seconds
   Dump,        // dump [NAME …]            names
 };
 

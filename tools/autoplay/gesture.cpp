@@ -1,0 +1,25 @@
+#include "tools/autoplay/gesture.h"
+
+#include <cassert>
+
+namespace fryvale::autoplay {
+
+Gesture Gesture::tap(engine::Vec2 at, std::string what) {
+  Gesture g;
+  g.kind = Kind::Tap;
+  g.from = at;
+  g.what = std::move(what);
+  return g;
+}
+
+Gesture Gesture::drag(engine::Vec2 from, std::vector<engine::Vec2> path, std::string what) {
+  assert(!path.empty() && "a drag goes somewhere");
+  Gesture g;
+  g.kind = Kind::Drag;
+  g.from = from;
+  g.path = std::move(path);
+  g.what = std::move(what);
+  return g;
+}
+
+}  // namespace fryvale::autoplay
