@@ -179,9 +179,11 @@ void Director::applyPendingScene() {
   if (outgoing_ != nullptr) finishTransition();
   events_.cancelAllTouches();
   if (fade > 0 && running_ != nullptr) {
-    // The new scene runs from the start of the fade; the old one is drawn
-    // under the darkening veil for the first half.
+    // The new scene runs from the start of the fade; the old one is only
+    // drawn under the darkening veil for the first half: its timers, actions
+    // and listeners stop now.
     outgoing_ = running_;
+    outgoing_->setRunningRecursive(false);
     running_ = next;
     running_->setRunningRecursive(true);
     fadeDuration_ = fade;
@@ -340,6 +342,10 @@ void Director::reset() {
   fadeElapsed_ = 0;
 }
 
+// The director is a function-local static, so statics made after it are
+// gone by now. reset() destroys the scenes first, while every service their
+// nodes unhook from is still here, then clears the services; none of them
+// reaches outside the director.
 Director::~Director() { reset(); }
 
 }  // namespace engine
