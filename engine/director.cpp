@@ -67,29 +67,28 @@ void Director::adoptNode(Node* n) {
 
 Action* Director::poolAction(Action* a) {
   a->pooled_ = true;
-  actionPool_.push_back(a);
+  actionPool_.emplace_back(a);
   return a;
 }
 
-std::unique_ptr<Action> Director::adoptAction(Action* a) {
+std::shared_ptr<Action> Director::adoptAction(Action* a) {
   if (a == nullptr) return nullptr;
   if (!a->pooled_) {
     log("action %s adopted twice; a copy of the pointer was reused", a->typeName());
     return nullptr;
   }
   a->pooled_ = false;
-  // The new owner may delete it before the next drain (its node dies), so the
-  // pool must not keep pointing at it.
+  // Made in this step: nearly always the last few in the pool.
   for (size_t i = actionPool_.size(); i-- > 0;) {
-    if (actionPool_[i] == a) {
+    if (actionPool_[i].get() == a) {
+      std::shared_ptr<Action> owned = std::move(actionPool_[i]);
       actionPool_.erase(actionPool_.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
+      return owned;
     }
   }
-  return std::unique_ptr<Action>(a);
+  // Made in an earlier step and kept since by an ActionRef.
+  return a->shared_from_this();
 }
-
-void Director::poolAnimation(std::shared_ptr<Animation> a) { animationPool_.push_back(std::move(a)); }
 
 void Director::buryNode(Node* n) { graveyard_.push_back(n); }
 
@@ -101,18 +100,16 @@ void Director::drainPools() {
     for (Node* n : nodes) {
       if (n->pooled_ && n->parent() == nullptr && n != running_ && n != outgoing_ && n != pending_) delete n;
     }
-    std::vector<Action*> actions;
+    // Actions never run are let go; one kept by an ActionRef lives on.
+    std::vector<std::shared_ptr<Action>> actions;
     actions.swap(actionPool_);
-    for (Action* a : actions) {
-      if (a->pooled_) delete a;
-    }
+    actions.clear();
     std::vector<Node*> dead;
     dead.swap(graveyard_);
     for (Node* n : dead) {
       if (n->parent() == nullptr) delete n;
     }
   }
-  animationPool_.clear();
 }
 
 // --- scenes --------------------------------------------------------------------------

@@ -127,23 +127,15 @@ Action* Node::runAction(Action* action) {
     log("runAction: %s is already running; ignored", action->typeName());
     return action;
   }
-  std::unique_ptr<Action> owned;
+  std::shared_ptr<Action> owned;
   if (action->pooled_) {
     owned = d.adoptAction(action);
+  } else if (!action->nested_ && action->target() == this) {
+    // Restarting an action that ran here before (an ActionRef kept it).
+    owned = action->shared_from_this();
   } else {
-    // Restarting an action that ran here before.
-    for (auto& kept : retiredActions_) {
-      if (kept.get() == action) {
-        owned = std::move(kept);
-        break;
-      }
-    }
-    retiredActions_.erase(std::remove(retiredActions_.begin(), retiredActions_.end(), nullptr),
-                          retiredActions_.end());
-    if (!owned) {
-      log("runAction: %s belongs to another node or action; ignored", action->typeName());
-      return action;
-    }
+    log("runAction: %s belongs to another node or action; ignored", action->typeName());
+    return action;
   }
   d.actionManager().add(this, std::move(owned));
   return action;

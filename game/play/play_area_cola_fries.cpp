@@ -29,14 +29,15 @@ void PlayArea::fillGlass(int j) {
   cokeStream[j]->stopAllActions();
   std::vector<std::string> frames;
   for (int f = 1; f <= 8; ++f) frames.push_back(engine::format("coke_ani_%d.png", f));
-  cokeStreamAnim[j] = engine::Animate::create(engine::Animation::create(frames, 0.2f));
+  cokeStreamAnim[j] = engine::Animation::create(frames, 0.2f);
+  cokeStreamAction[j] = engine::keep(engine::Animate::create(cokeStreamAnim[j]));
 
   glassLiquid[j]->setOpacity(1);
   glassLiquid[j]->runAction(engine::FadeTo::create(5.0f, 255));
 
-  cokeStreamAction[j] = cokeStream[j]->runAction(
+  cokeStream[j]->runAction(
       engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.1f),
-                               engine::Repeat::create(cokeStreamAnim[j], 4), engine::FadeOut::create(0.1f)));
+                               engine::Repeat::create(cokeStreamAction[j].get(), 4), engine::FadeOut::create(0.1f)));
 }
 
 }  // namespace fryvale

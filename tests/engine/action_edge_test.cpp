@@ -132,17 +132,17 @@ TEST_F(ActionEdges, SequencesNestInSequences) {
   EXPECT_EQ(node->position(), Vec2(7, 2));
 }
 
-TEST_F(ActionEdges, AnEndedActionMayBeRunAgainOnItsNode) {
+TEST_F(ActionEdges, AnEndedActionKeptByARefMayBeRunAgainOnItsNode) {
   engine::Node* node = addNode();
   node->setPosition(0, 0);
-  engine::Action* step10 = node->runAction(engine::MoveBy::create(0.1f, Vec2(10, 0)));
+  engine::ActionRef<engine::Action> step10 = engine::keep(node->runAction(engine::MoveBy::create(0.1f, Vec2(10, 0))));
   stepUntilIdle(node);
-  node->runAction(step10);
+  node->runAction(step10.get());
   stepUntilIdle(node);
   EXPECT_EQ(node->positionX(), 20.0f);
   // But not on another node.
   engine::Node* other = addNode();
-  other->runAction(step10);
+  other->runAction(step10.get());
   EXPECT_EQ(other->numberOfRunningActions(), 0);
 }
 
