@@ -4,6 +4,7 @@
 
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "engine/contract.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -73,8 +74,7 @@ Action* Director::poolAction(Action* a) {
 
 std::shared_ptr<Action> Director::adoptAction(Action* a) {
   if (a == nullptr) return nullptr;
-  if (!a->pooled_) {
-    log("action %s adopted twice; a copy of the pointer was reused", a->typeName());
+  if (!contractHolds(a->pooled_, "action %s adopted twice; a copy of the pointer was reused", a->typeName())) {
     return nullptr;
   }
   a->pooled_ = false;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/action.h"
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/inspector.h"
 #include "engine/log.h"
@@ -28,12 +29,8 @@ Node::~Node() {
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-  if (child == nullptr) {
-    log("addChild: null child ignored");
-    return;
-  }
-  if (child->parent_ != nullptr || child == this) {
-    log("addChild: node already has a parent; ignored");
+  if (!contractHolds(child != nullptr, "addChild: null child ignored")) return;
+  if (!contractHolds(child->parent_ == nullptr && child != this, "addChild: node already has a parent; ignored")) {
     return;
   }
   Director& d = Director::instance();
@@ -118,13 +115,9 @@ Rect Node::boundingBox() const {
 }
 
 Action* Node::runAction(Action* action) {
-  if (action == nullptr) {
-    log("runAction: null action ignored");
-    return nullptr;
-  }
+  if (!contractHolds(action != nullptr, "runAction: null action ignored")) return nullptr;
   Director& d = Director::instance();
-  if (action->isRunning()) {
-    log("runAction: %s is already running; ignored", action->typeName());
+  if (!contractHolds(!action->isRunning(), "runAction: %s is already running; ignored", action->typeName())) {
     return action;
   }
   std::shared_ptr<Action> owned;
@@ -134,7 +127,7 @@ Action* Node::runAction(Action* action) {
     // Restarting an action that ran here before (an ActionRef kept it).
     owned = action->shared_from_this();
   } else {
-    log("runAction: %s belongs to another node or action; ignored", action->typeName());
+    contractHolds(false, "runAction: %s belongs to another node or action; ignored", action->typeName());
     return action;
   }
   d.actionManager().add(this, std::move(owned));
