@@ -5,11 +5,11 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/contract.h"
-#include "engine/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
+#include "engine/silent_audio.h"
 #include "engine/backend.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ Director::Director() = default;
 Size Director::winSize() const { return view_ ? view_->frameSize() : Size(1024, 768); }
 
 Audio& Director::audio() {
-  if (!audio_) audio_ = std::make_unique<HeadlessAudio>();
+  if (!audio_) audio_ = std::make_unique<SilentAudio>();
   return *audio_;
 }
 
