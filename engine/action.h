@@ -71,8 +71,8 @@ class Action : public std::enable_shared_from_this<Action> {
   bool running_ = false;
 };
 
-// A hold on an action (or an animation) that keeps it alive, and pointers to
-// it valid, after it has ended: for fields that keep what they started.
+// A hold on an action that keeps it alive, and pointers to it valid, after
+// it has ended: for fields that keep an action they started.
 template <class T>
 using ActionRef = std::shared_ptr<T>;
 
