@@ -15,6 +15,7 @@
 #include "engine/view.h"
 #include "game/app/first_run.h"
 #include "game/app/globals.h"
+#include "game/app/save_identity.h"
 #include "game/app/save_keys.h"
 #include "game/app/screen_scale.h"
 #include "game/menus/level_scene.h"
@@ -34,7 +35,7 @@ class MenuBench {
     fryvale::resetGlobals();
     engine::setLogSink([](const std::string&) {});
     d.setAudio(std::make_unique<engine::HeadlessAudio>());
-    d.setStore(engine::SaveStore::open(dir_ + "/save.sqlite"));
+    d.setStore(engine::SaveStore::open(dir_ + "/save.sqlite", fryvale::kSaveIdentity));
     d.textureCache().setAssetDir(FRYVALE_ASSET_DIR);
     d.setView(engine::View::create("Fryvale", engine::Size(1024, 768)));
     fryvale::applyWindowSize(d.winSize());

@@ -141,6 +141,18 @@ TEST_F(RunnerTest, EffectsLogAndHostAreThoseSinceTheLastDump) {
   EXPECT_TRUE(second["audio"]["effects"].items.empty());
 }
 
+TEST_F(RunnerTest, AScreenLeftThroughAFadeRunsNoMore) {
+  // The level select asks for its advertisement 2 s after it opens; left
+  // through the back button's 1 s fade at 1.5 s, it is only drawn after that.
+  Json leaving = dumpOf("launch\nopen LevelScene\nwait 1.5\ntap 50 720\nwait 0.8\ndump");
+  EXPECT_EQ(leaving["scene"].text, "MainScreen");
+  EXPECT_TRUE(leaving["transition"].boolean);
+  EXPECT_TRUE(leaving["host"].items.empty());
+  Json after = dumpOf("wait 1\ndump");
+  EXPECT_FALSE(after["transition"].boolean);
+  EXPECT_TRUE(after["host"].items.empty());
+}
+
 TEST_F(RunnerTest, DumpFollowsFadesAndTheEnd) {
   Json fading = dumpOf("launch\ntap 512 270\nwait 0.5\ndump pageStart");
   // During the fade the dump is of the incoming screen.
