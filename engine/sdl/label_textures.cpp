@@ -20,11 +20,14 @@ int wrappedAlign(TextAlign a) {
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4B c, TextAlign align) {
+// wrapPixels 0: lines break only at newlines.
+SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4B c, TextAlign align, int wrapPixels) {
   SDL_Color colour{c.r, c.g, c.b, c.a};
-  if (text.find('\n') == std::string::npos) return TTF_RenderUTF8_Blended(font, text.c_str(), colour);
+  if (wrapPixels == 0 && text.find('\n') == std::string::npos) {
+    return TTF_RenderUTF8_Blended(font, text.c_str(), colour);
+  }
   TTF_SetFontWrappedAlign(font, wrappedAlign(align));
-  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, 0);
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrapPixels));
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ LabelTextures::~LabelTextures() {
 bool LabelTextures::matches(const Entry& e, const Label& l, int pixels) {
   return e.revision == l.revision() && e.pixels == pixels && e.fontSize == l.fontSize() &&
          e.outlineWidth == l.outlineWidth() && e.fill == l.textColor() && e.outline == l.outlineColor() &&
-         e.align == l.alignment() && e.text == l.text() && e.font == l.fontFile();
+         e.align == l.alignment() && e.box == l.dimensions() && e.text == l.text() && e.font == l.fontFile();
 }
 
 SDL_Texture* LabelTextures::textureFor(const Label& label, float pixelsPerPoint) {
@@ -55,6 +58,7 @@ SDL_Texture* LabelTextures::textureFor(const Label& label, float pixelsPerPoint)
   e.fill = label.textColor();
   e.outline = label.outlineColor();
   e.align = label.alignment();
+  e.box = label.dimensions();
   e.pixels = pixels;
   e.texture = render(label, pixels, pixelsPerPoint);
   return e.texture;
@@ -66,7 +70,9 @@ SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsP
   TTF_Font* fillFont = fonts_.font(path, pixels);
   if (fillFont == nullptr) return nullptr;
   ++renders_;
-  SDL_Surface* fill = renderText(fillFont, label.text(), label.textColor(), label.alignment());
+  int wrap = label.hasDimensions() ? std::max(1, static_cast<int>(std::lround(label.dimensions().width * pixelsPerPoint)))
+                                   : 0;
+  SDL_Surface* fill = renderText(fillFont, label.text(), label.textColor(), label.alignment(), wrap);
   if (fill == nullptr) return nullptr;
 
   SDL_Surface* picture = fill;
@@ -74,7 +80,7 @@ SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsP
     int outline = std::max(1, static_cast<int>(std::lround(label.outlineWidth() * pixelsPerPoint)));
     TTF_Font* outlineFont = fonts_.font(path, pixels, outline);
     SDL_Surface* ring =
-        outlineFont != nullptr ? renderText(outlineFont, label.text(), label.outlineColor(), label.alignment())
+        outlineFont != nullptr ? renderText(outlineFont, label.text(), label.outlineColor(), label.alignment(), wrap)
                                : nullptr;
     if (ring != nullptr) {
       // The outlined glyphs are the plain ones grown by the outline on every side.
@@ -85,10 +91,31 @@ SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsP
       picture = ring;
     }
   }
+  if (label.hasDimensions()) picture = intoBox(picture, label, pixelsPerPoint);
+  if (picture == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
   SDL_FreeSurface(picture);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+SDL_Surface* LabelTextures::intoBox(SDL_Surface* text, const Label& label, float pixelsPerPoint) {
+  int w = std::max(1, static_cast<int>(std::lround(label.dimensions().width * pixelsPerPoint)));
+  int h = std::max(1, static_cast<int>(std::lround(label.dimensions().height * pixelsPerPoint)));
+  SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (box == nullptr) {
+    SDL_FreeSurface(text);
+    return nullptr;
+  }
+  SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 0, 0, 0, 0));
+  int x = 0;
+  if (label.alignment() == TextAlign::Center) x = (w - text->w) / 2;
+  if (label.alignment() == TextAlign::Right) x = w - text->w;
+  SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
+  SDL_Rect at{x, 0, text->w, text->h};
+  SDL_BlitSurface(text, nullptr, box, &at);
+  SDL_FreeSurface(text);
+  return box;
 }
 
 void LabelTextures::endFrame() {

@@ -9,6 +9,7 @@ namespace fryvale {
 // the end of it reach this layer as well.
 bool PlayArea::onTouchBegan(engine::Touch* touch) {
   touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
+  if (tapUpgradeButton()) return true;
   return true;
 }
 

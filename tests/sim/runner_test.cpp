@@ -71,13 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A malformed line stops the run before the lines after it.
                       Unrunnable{"launch\nbogus\nkey back", "line 2: unknown command 'bogus'"}));
 
-TEST_F(RunnerTest, ScreensMissingFromTheBuildAreNamed) {
-  std::string error = runner->runScript("launch\nopen KitchenUpgrade");
-#if __has_include("game/upgrades/kitchen_upgrade.h")
-  EXPECT_EQ(error, "");
-#else
-  EXPECT_EQ(error, "line 2: open: KitchenUpgrade is not available in this build");
-#endif
+TEST_F(RunnerTest, OpensTheShop) {
+  EXPECT_EQ(runner->runScript("launch\nopen KitchenUpgrade"), "");
+  EXPECT_EQ(runner->runScript("open Kitchen"), "line 1: open: Kitchen is not available in this build");
 }
 
 TEST_F(RunnerTest, DumpBeforeLaunchShowsTheStoreOnly) {
