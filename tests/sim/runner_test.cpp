@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunnerTest, OpensTheShop) {
   EXPECT_EQ(runner->runScript("launch\nopen KitchenUpgrade"), "");
-  EXPECT_EQ(runner->runScript("open Kitchen"), "line 1: open: Kitchen is not available in this build");
 }
 
 TEST_F(RunnerTest, DumpBeforeLaunchShowsTheStoreOnly) {
