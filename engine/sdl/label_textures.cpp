@@ -30,6 +30,21 @@ SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4B c, Text
   return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(wrapPixels));
 }
 
+// Words are never split: a box narrower than its widest word wraps at that word.
+int wrapWidth(TTF_Font* font, const Label& label, float pixelsPerPoint) {
+  int wrap = std::max(1, static_cast<int>(std::lround(label.dimensions().width * pixelsPerPoint)));
+  const std::string& text = label.text();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of(" \n", start);
+    if (end == std::string::npos) end = text.size();
+    int w = 0, h = 0;
+    if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) wrap = std::max(wrap, w);
+    start = end + 1;
+  }
+  return wrap;
+}
+
 }  // namespace
 
 LabelTextures::~LabelTextures() {
@@ -70,18 +85,20 @@ SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsP
   TTF_Font* fillFont = fonts_.font(path, pixels);
   if (fillFont == nullptr) return nullptr;
   ++renders_;
-  int wrap = label.hasDimensions() ? std::max(1, static_cast<int>(std::lround(label.dimensions().width * pixelsPerPoint)))
-                                   : 0;
-  SDL_Surface* fill = renderText(fillFont, label.text(), label.textColor(), label.alignment(), wrap);
+  int outline = label.outlineWidth() > 0
+                    ? std::max(1, static_cast<int>(std::lround(label.outlineWidth() * pixelsPerPoint)))
+                    : 0;
+  TTF_Font* outlineFont = outline > 0 ? fonts_.font(path, pixels, outline) : nullptr;
+  // The outlined text wraps at the box and the plain text inside it, so both break their lines alike.
+  int ringWrap = label.hasDimensions() ? wrapWidth(outlineFont != nullptr ? outlineFont : fillFont, label, pixelsPerPoint)
+                                       : 0;
+  int fillWrap = outlineFont != nullptr && ringWrap > 0 ? std::max(1, ringWrap - 2 * outline) : ringWrap;
+  SDL_Surface* fill = renderText(fillFont, label.text(), label.textColor(), label.alignment(), fillWrap);
   if (fill == nullptr) return nullptr;
 
   SDL_Surface* picture = fill;
-  if (label.outlineWidth() > 0) {
-    int outline = std::max(1, static_cast<int>(std::lround(label.outlineWidth() * pixelsPerPoint)));
-    TTF_Font* outlineFont = fonts_.font(path, pixels, outline);
-    SDL_Surface* ring =
-        outlineFont != nullptr ? renderText(outlineFont, label.text(), label.outlineColor(), label.alignment(), wrap)
-                               : nullptr;
+  if (outlineFont != nullptr) {
+    SDL_Surface* ring = renderText(outlineFont, label.text(), label.outlineColor(), label.alignment(), ringWrap);
     if (ring != nullptr) {
       // The outlined glyphs are the plain ones grown by the outline on every side.
       SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
@@ -100,7 +117,8 @@ SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsP
 }
 
 SDL_Surface* LabelTextures::intoBox(SDL_Surface* text, const Label& label, float pixelsPerPoint) {
-  int w = std::max(1, static_cast<int>(std::lround(label.dimensions().width * pixelsPerPoint)));
+  // A word wider than the box overhangs it evenly (see wrapWidth).
+  int w = std::max({1, static_cast<int>(std::lround(label.dimensions().width * pixelsPerPoint)), text->w});
   int h = std::max(1, static_cast<int>(std::lround(label.dimensions().height * pixelsPerPoint)));
   SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (box == nullptr) {

@@ -54,7 +54,8 @@ class LabelTextures {
   };
   static bool matches(const Entry& e, const Label& label, int pixels);
   SDL_Texture* render(const Label& label, int pixels, float pixelsPerPoint);
-  // The rendered text set into the label's fixed box, from its top.
+  // The rendered text set into the label's fixed box, from its top; wider
+  // than the box when a word is.
   static SDL_Surface* intoBox(SDL_Surface* text, const Label& label, float pixelsPerPoint);
 
   SDL_Renderer* renderer_;
