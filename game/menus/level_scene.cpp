@@ -8,6 +8,7 @@
 #include "engine/inspector.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/button_press.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
@@ -214,8 +215,7 @@ bool LevelScene::pageButtonsIdle() const {
 }
 
 void LevelScene::press(engine::Sprite* button, float sx, float sy) {
-  button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * sx, 0.9f * sy),
-                                             engine::ScaleTo::create(0.2f, sx, sy)));
+  button->runAction(buttonPress(sx, sy));
 }
 
 void LevelScene::goBack() {

@@ -6,6 +6,7 @@
 #include "engine/inspector.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/button_press.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
 #include "game/app/screen_making.h"
@@ -149,8 +150,7 @@ void MainScreen::switchSound() {
 }
 
 void MainScreen::press(engine::Sprite* button) {
-  button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * fryvale::scaleX, 0.9f * fryvale::scaleY),
-                                             engine::ScaleTo::create(0.2f, fryvale::scaleX, fryvale::scaleY)));
+  button->runAction(buttonPress(fryvale::scaleX, fryvale::scaleY));
 }
 
 void MainScreen::onTouchMoved(engine::Touch* touch) {

@@ -1,7 +1,7 @@
 // The play area's upgrade button: to the shop, which comes back to a new
 // play area of this level.
-#include "engine/action.h"
 #include "engine/director.h"
+#include "game/app/button_press.h"
 #include "game/app/globals.h"
 #include "game/play/play_area.h"
 #include "game/upgrades/kitchen_upgrade.h"
@@ -12,8 +12,7 @@ bool PlayArea::tapUpgradeButton() {
   if (!upgradeButton->boundingBox().containsPoint(touchPoint)) return false;
   setTouchSwitch(false);
   clickedSound();
-  upgradeButton->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * fryvale::scaleX, 0.9f * fryvale::scaleY),
-                                                    engine::ScaleTo::create(0.2f, fryvale::scaleX, fryvale::scaleY)));
+  upgradeButton->runAction(buttonPress(fryvale::scaleX, fryvale::scaleY));
   globleKitchen = 0;
   engine::Director::instance().replaceScene(KitchenUpgrade::scene(), 1.0f);
   return true;

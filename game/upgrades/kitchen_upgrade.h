@@ -72,6 +72,8 @@ class KitchenUpgrade : public engine::Layer {
  private:
   KitchenUpgrade() = default;
   void listenToInput();
+  // The touch's location in the layer's space, into touchPoint.
+  void keepTouchPoint(engine::Touch* touch);
   void buildFixedElements();
   void buildRow(int row);
   void showNoMoreUpdate(int row);

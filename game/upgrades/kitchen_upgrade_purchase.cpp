@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/button_press.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/upgrades/kitchen_upgrade.h"
@@ -16,9 +17,8 @@ namespace fryvale {
 void KitchenUpgrade::purchase(int r) {
   auto& store = engine::Director::instance().store();
   clickedSound();
-  buyButton[r]->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * fryvale::scaleX, 0.9f * fryvale::scaleY),
-                                                   engine::ScaleTo::create(0.2f, fryvale::scaleX, fryvale::scaleY),
-                                                   engine::DelayTime::create(1)));
+  buyButton[r]->runAction(
+      engine::Sequence::create(buttonPress(fryvale::scaleX, fryvale::scaleY), engine::DelayTime::create(1)));
 
   const upgrades::CatalogueRow& row = upgrades::catalogueRow(r);
   std::optional<upgrades::PurchaseStep> step = upgrades::applicableStep(row, upgrades::readItem(row));

@@ -3,6 +3,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/save_store.h"
+#include "game/app/button_press.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/menus/level_scene.h"
@@ -11,8 +12,12 @@
 
 namespace fryvale {
 
-bool KitchenUpgrade::onTouchBegan(engine::Touch* touch) {
+void KitchenUpgrade::keepTouchPoint(engine::Touch* touch) {
   touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
+}
+
+bool KitchenUpgrade::onTouchBegan(engine::Touch* touch) {
+  keepTouchPoint(touch);
   if (tapBackButton()) return true;
   tapMachineSwitch();
   for (int r = 0; r < kRows; ++r) {
@@ -22,13 +27,9 @@ bool KitchenUpgrade::onTouchBegan(engine::Touch* touch) {
   return true;
 }
 
-void KitchenUpgrade::onTouchMoved(engine::Touch* touch) {
-  touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
-}
+void KitchenUpgrade::onTouchMoved(engine::Touch* touch) { keepTouchPoint(touch); }
 
-void KitchenUpgrade::onTouchEnded(engine::Touch* touch) {
-  touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
-}
+void KitchenUpgrade::onTouchEnded(engine::Touch* touch) { keepTouchPoint(touch); }
 
 void KitchenUpgrade::onKeyReleased(int keyCode) {
   if (keyCode == engine::kKeyBack) leave();
@@ -37,8 +38,7 @@ void KitchenUpgrade::onKeyReleased(int keyCode) {
 bool KitchenUpgrade::tapBackButton() {
   if (!backButton->boundingBox().containsPoint(touchPoint)) return false;
   clickedSound();
-  backButton->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * scaleXY),
-                                                 engine::ScaleTo::create(0.2f, scaleXY)));
+  backButton->runAction(buttonPress(scaleXY, scaleXY));
   leave();
   return true;
 }

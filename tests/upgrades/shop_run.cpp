@@ -9,7 +9,8 @@
 
 namespace fryvale::testing {
 
-ShopTest::ShopTest() {
+void ShopTest::restart() {
+  runner.reset();
   sim::Options options;
   options.assetDir = FRYVALE_ASSET_DIR;
   options.output = [](const std::string&) {};

@@ -17,8 +17,10 @@ namespace fryvale::testing {
 
 class ShopTest : public ::testing::Test {
  public:
-  ShopTest();
+  ShopTest() { restart(); }
 
+  // A new runner on a fresh save file: a new installation.
+  void restart();
   // Runs scenario lines; a line the runner cannot run fails the test.
   void run(const std::string& script);
   // Launches (first run included), writes the store lines and opens the shop.

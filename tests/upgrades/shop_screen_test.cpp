@@ -109,13 +109,7 @@ TEST_F(ShopScreenTest, PageTabsTurnThePageAndTheCurrentOneDoesNothing) {
 TEST_F(ShopScreenTest, MachineSwitchShowsOnlyWithThePansAndTheMachine) {
   for (bool owned : {false, true}) {
     SCOPED_TRACE(owned ? "fry machine bought" : "no fry machine");
-    runner.reset();
-    runner = std::make_unique<sim::Runner>([] {
-      sim::Options o;
-      o.assetDir = FRYVALE_ASSET_DIR;
-      o.output = [](const std::string&) {};
-      return o;
-    }());
+    restart();
     openShop(owned ? "store bool globleFlagFryMachine true\n" : "");
     for (int r = 0; r < 18; ++r) {
       select(r);
