@@ -71,8 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                       // A malformed line stops the run before the lines after it.
                       Unrunnable{"launch\nbogus\nkey back", "line 2: unknown command 'bogus'"}));
 
-TEST_F(RunnerTest, OpensTheShop) {
-  EXPECT_EQ(runner->runScript("launch\nopen KitchenUpgrade"), "");
+TEST_F(RunnerTest, DumpDescribesTheShop) {
+  Json j = dumpOf("launch\nopen KitchenUpgrade\ndump");
+  EXPECT_EQ(j["scene"].text, "KitchenUpgrade");
+  const Json& f = j["fields"];
+  EXPECT_EQ(f.keys(), (std::vector<std::string>{"popupBackground", "popupFrame", "backButton", "coinPanel", "coinLabel",
+                                                 "itemBox", "line", "machineSwitch", "pageTab", "listButton",
+                                                 "listTitle", "buyButton", "detailTitle", "coinIcon", "priceText",
+                                                 "picture", "selectedRow"}));
+  EXPECT_EQ(f["pageTab"].items.size(), 3u);
+  for (const char* rows : {"listButton", "listTitle", "buyButton", "detailTitle", "coinIcon", "priceText", "picture"}) {
+    EXPECT_EQ(f[rows].items.size(), 18u) << rows;
+  }
+  EXPECT_EQ(f["priceText"][17]["text"].text, "5000");
+  EXPECT_EQ(f["selectedRow"].number, 0);
 }
 
 TEST_F(RunnerTest, DumpBeforeLaunchShowsTheStoreOnly) {
