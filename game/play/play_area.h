@@ -122,6 +122,8 @@ class PlayArea : public engine::Layer {
   void onTouchMoved(engine::Touch* touch);
   void onTouchEnded(engine::Touch* touch);
   void onKeyReleased(int keyCode);
+  // The upgrade button's step of touch began: true when it opened the shop.
+  bool tapUpgradeButton();
 
   // --- pause popup buttons and leaving -----------------------------------------
   void funPauseHide();

@@ -200,12 +200,8 @@ TEST_F(LevelSceneTest, ChoosingALevelStartsThePlayAreaAboutASecondLater) {
   EXPECT_STREQ(sceneName(), "LevelScene");
   EXPECT_FALSE(d.isTransitioning());
   run("wait 0.15");
-#if __has_include("game/play/play_area.h")
   EXPECT_STREQ(sceneName(), "PlayArea");
   EXPECT_TRUE(d.isTransitioning());
-#else
-  EXPECT_TRUE(logged("playLvl: the play area is not in this build"));
-#endif
 }
 
 TEST_F(LevelSceneTest, ChoosingTheSecondLevelSetsWhichLevel) {
@@ -269,16 +265,16 @@ TEST_F(LevelSceneTest, BackButtonFadesToTheMainScreen) {
 TEST_F(LevelSceneTest, UpgradeButtonOpensTheShop) {
   LevelScene* s = openWith();
   run("tap 512 145");
-#if __has_include("game/upgrades/kitchen_upgrade.h")
   EXPECT_EQ(globleKitchen, 1);
   EXPECT_FALSE(s->touchSwitch());
+  EXPECT_EQ(effects(), std::vector<std::string>{"Button Tap.wav"});
   EXPECT_STREQ(sceneName(), "KitchenUpgrade");
   EXPECT_TRUE(engine::Director::instance().isTransitioning());
-#else
-  EXPECT_TRUE(logged("upgrade button: the upgrade shop is not in this build"));
-  EXPECT_TRUE(s->touchSwitch());
-  EXPECT_EQ(levelScene(), s);
-#endif
+  run("wait 0.95");
+  EXPECT_TRUE(engine::Director::instance().isTransitioning());
+  run("wait 0.1");
+  EXPECT_FALSE(engine::Director::instance().isTransitioning());
+  EXPECT_STREQ(sceneName(), "KitchenUpgrade");
 }
 
 TEST_F(LevelSceneTest, WalletShowsTheStoredCoins) {
