@@ -15,9 +15,9 @@ TEST(Intro, CustomersWaitOffScreenAtSetUp) {
   PlayArea& p = run.play();
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.customer[i]->position(), design(1124, 500));
+    EXPECT_EQ(p.customer[i]->position(), run.design(1124, 500));
     EXPECT_GT(p.customer[i]->boundingBox().minX(), Winsize.width);
-    EXPECT_EQ(p.seatPos[i], design(190.0f + 250 * i, 500));
+    EXPECT_EQ(p.seatPos[i], run.design(190.0f + 250 * i, 500));
   }
 }
 
@@ -66,8 +66,8 @@ TEST(Intro, TouchesAreIgnoredForTheFirstFiveSeconds) {
   EXPECT_TRUE(p.backKeySwitch());
   run.run("wait 0.1\ntap 512 300\n");
   EXPECT_TRUE(p.touchSwitch());
-  EXPECT_FLOAT_EQ(p.touchPoint.x, 512 * scaleX);
-  EXPECT_FLOAT_EQ(p.touchPoint.y, 300 * scaleY);
+  EXPECT_FLOAT_EQ(p.touchPoint.x, 512 * run.scaleX());
+  EXPECT_FLOAT_EQ(p.touchPoint.y, 300 * run.scaleY());
 }
 
 class GlassesFill : public ::testing::TestWithParam<int> {};

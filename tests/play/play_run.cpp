@@ -9,7 +9,7 @@
 
 namespace fryvale::testing {
 
-PlayRun::PlayRun(engine::Size window) {
+PlayRun::PlayRun(engine::Size window) : scale_(test_support::scaleOf(window)) {
   sim::Options options;
   options.size = window;
   options.assetDir = FRYVALE_ASSET_DIR;
@@ -33,8 +33,6 @@ PlayArea& PlayRun::play() {
 std::vector<std::string> PlayRun::log() const { return runner_->log(); }
 
 std::string fullyUpgradedStore() { return fryvale::sim::fullyUpgradedStoreLines(); }
-
-engine::Vec2 design(float x, float y) { return designPoint(x, y); }
 
 bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }
 

@@ -64,13 +64,13 @@ TEST(StartPopup, PassesOnceDuringTheIntro) {
   PlayRun run;
   run.openLevel(0);
   PlayArea& p = run.play();
-  EXPECT_EQ(p.startPopup->position(), design(-500, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(-500, 384));
   run.run("wait 1.2\n");
-  EXPECT_EQ(p.startPopup->position(), design(512, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(512, 384));
   run.run("wait 3.5\n");
-  EXPECT_EQ(p.startPopup->position(), design(512, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(512, 384));
   run.run("wait 0.3\n");
-  EXPECT_EQ(p.startPopup->position(), design(1600, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(1600, 384));
   EXPECT_EQ(p.startPopup->numberOfRunningActions(), 0);
 }
 
