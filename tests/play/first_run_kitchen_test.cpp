@@ -96,11 +96,6 @@ std::vector<Unit> firstRunUnits() {
 // The same kitchen at three window shapes: places follow scaleX and scaleY.
 class FirstRunKitchen : public ::testing::TestWithParam<engine::Size> {};
 
-std::vector<engine::Size> windowSizes() {
-  std::vector<engine::Size> sizes;
-  for (const auto& w : test_support::kLayoutWindows) sizes.push_back(w.window);
-  return sizes;
-}
 
 TEST_P(FirstRunKitchen, EveryUnitPlacedOrParkedWithItsOpacity) {
   PlayRun run(GetParam());
@@ -164,8 +159,8 @@ TEST_P(FirstRunKitchen, CupcakesStayParked) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FirstRunKitchen, ::testing::ValuesIn(windowSizes()),
-                         [](const auto& info) { return test_support::windowName(test_support::scaleOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Windows, FirstRunKitchen, ::testing::ValuesIn(test_support::layoutWindowSizes()),
+                         [](const auto& info) { return test_support::windowName(info.param); });
 
 }  // namespace
 }  // namespace fryvale::testing

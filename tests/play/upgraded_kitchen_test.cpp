@@ -203,7 +203,7 @@ TEST_P(UpgradedManualGrill, PansAndTraysAtTheirPlacesAndTheMachineParked) {
 
 std::vector<engine::Size> windows() { return {test_support::kWideWindow.window, test_support::kTallWindow.window}; }
 std::string windowName(const ::testing::TestParamInfo<engine::Size>& info) {
-  return test_support::windowName(test_support::scaleOf(info.param));
+  return test_support::windowName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UpgradedKitchen, ::testing::ValuesIn(windows()), windowName);

@@ -3,6 +3,7 @@
 // hand (landscape against 1024 x 768, upright against 768 x 1024), so that a
 // wrong scale in the game cannot also move the expected places.
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -26,5 +27,9 @@ inline engine::Vec2 scaled(const WindowScale& s, float x, float y) { return {s.x
 
 // "1920x1080", for test names.
 std::string windowName(const WindowScale& s);
+std::string windowName(engine::Size window);
+
+// The sizes of kLayoutWindows, for parameterised tests.
+std::vector<engine::Size> layoutWindowSizes();
 
 }  // namespace test_support
