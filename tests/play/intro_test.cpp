@@ -34,6 +34,7 @@ TEST(Intro, NobodyIsSeatedBeforeSevenSeconds) {
 struct SeatCase {
   int seat;
   int seatedAtSecond;
+  float seatX;  // design x of the seat; y is 500
 };
 
 class CustomerArrives : public ::testing::TestWithParam<SeatCase> {};
@@ -42,19 +43,20 @@ class CustomerArrives : public ::testing::TestWithParam<SeatCase> {};
 // order tick compares against.
 TEST_P(CustomerArrives, ExactlyOnItsSeatAtItsTime) {
   const SeatCase c = GetParam();
-  PlayRun run;
+  PlayRun run(test_support::kWideWindow.window);
   run.openLevel(0);
   PlayArea& p = run.play();
   run.run("frames " + std::to_string(c.seatedAtSecond * 60 - 1) + "\n");
-  EXPECT_NE(p.customer[c.seat]->position(), p.seatPos[c.seat]);
+  EXPECT_NE(p.customer[c.seat]->position(), run.design(c.seatX, 500));
   run.run("frames 1\n");
-  EXPECT_EQ(p.customer[c.seat]->position(), p.seatPos[c.seat]);
+  EXPECT_EQ(p.customer[c.seat]->position(), run.design(c.seatX, 500));
   EXPECT_EQ(p.customer[c.seat]->numberOfRunningActions(), 0);
   EXPECT_EQ(p.customer[c.seat]->localZOrder(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, CustomerArrives,
-                         ::testing::Values(SeatCase{0, 7}, SeatCase{1, 12}, SeatCase{2, 17}, SeatCase{3, 22}));
+                         ::testing::Values(SeatCase{0, 7, 190}, SeatCase{1, 12, 440}, SeatCase{2, 17, 690},
+                                           SeatCase{3, 22, 940}));
 
 TEST(Intro, TouchesAreIgnoredForTheFirstFiveSeconds) {
   PlayRun run;

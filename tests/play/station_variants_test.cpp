@@ -51,11 +51,14 @@ struct WarmerCase {
   std::vector<engine::Vec2> food;  // design places of the placed slots' food
 };
 
+// The warmer sprites of the placed slots, in design points.
+const engine::Vec2 kWarmer[4] = {{962.39f, 237.68f}, {921.86f, 301.56f}, {884.57f, 358.95f}, {852.47f, 411.32f}};
+
 class WarmerSlots : public ::testing::TestWithParam<WarmerCase> {};
 
-// From three slots on, the food lies at places of its own rather than on the
-// warmer sprites, and the drop zone goes with the patty.
-TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
+// With one or two slots the food and the drop zone lie on the warmer sprite;
+// from three on they stand at places of their own.
+TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirPlaces) {
   const WarmerCase c = GetParam();
   PlayRun run(test_support::kTallWindow.window);
   run.openLevel(0, "store int globleWarmerBurn " + std::to_string(c.slots) + "\nstore int globleWarmer 2\n");
@@ -64,8 +67,7 @@ TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
     SCOPED_TRACE(i);
     if (i < static_cast<int>(c.food.size())) {
       const engine::Vec2 place = run.design(c.food[i].x, c.food[i].y);
-      EXPECT_NE(p.warmer[i]->position(), place);
-      EXPECT_FALSE(isParked(p.warmer[i]));
+      EXPECT_EQ(p.warmer[i]->position(), run.design(kWarmer[i].x, kWarmer[i].y));
       EXPECT_EQ(p.beefInWarmer[i]->position(), place);
       EXPECT_EQ(p.sausageInWarmer[i]->position(), place);
       EXPECT_EQ(p.warmerSlot[i]->position(), place);
@@ -73,7 +75,9 @@ TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
       EXPECT_TRUE(isParked(p.warmer[i]));
       EXPECT_TRUE(isParked(p.warmerSlot[i]));
       EXPECT_TRUE(isParked(p.beefInWarmer[i]));
+      EXPECT_TRUE(isParked(p.sausageInWarmer[i]));
     }
+    EXPECT_EQ(p.warmer[i]->pictureName(), "warmer_2_" + std::to_string(i + 1) + ".png");
     EXPECT_EQ(p.beefInWarmer[i]->opacity(), 0);
     EXPECT_EQ(p.warmerSlot[i]->opacity(), 0);
   }
@@ -81,23 +85,9 @@ TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, WarmerSlots,
-    ::testing::Values(WarmerCase{3, {{965.63f, 250.16f}, {925.43f, 313.56f}, {888.46f, 368.52f}}},
+    ::testing::Values(WarmerCase{0, {}}, WarmerCase{1, {kWarmer[0]}}, WarmerCase{2, {kWarmer[0], kWarmer[1]}},
+                      WarmerCase{3, {{965.63f, 250.16f}, {925.43f, 313.56f}, {888.46f, 368.52f}}},
                       WarmerCase{4, {{963.36f, 248.06f}, {921.21f, 312.1f}, {885.54f, 367.38f}, {851.82f, 418.29f}}}));
-
-TEST(WarmerSlotsSmall, WithTwoSlotsTheFoodLiesOnTheWarmer) {
-  PlayRun run(test_support::kTallWindow.window);
-  run.openLevel(0, "store int globleWarmerBurn 2\n");
-  PlayArea& p = run.play();
-  const engine::Vec2 warmer[2] = {run.design(962.39f, 237.68f), run.design(921.86f, 301.56f)};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(p.warmer[i]->position(), warmer[i]);
-    EXPECT_EQ(p.beefInWarmer[i]->position(), warmer[i]);
-    EXPECT_EQ(p.sausageInWarmer[i]->position(), warmer[i]);
-    EXPECT_EQ(p.warmerSlot[i]->position(), warmer[i]);
-  }
-  EXPECT_TRUE(isParked(p.warmer[2]));
-}
 
 struct GrillCase {
   const char* name;
