@@ -2,6 +2,9 @@
 // opacity, never rounded: the game reads opacities as exact codes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/action.h"
 #include "engine_fixture.h"
 
@@ -16,6 +19,8 @@ struct FadeCase {
   int steps;
   int opacity;  // the truncated value after that many steps
 };
+
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 
 class FadeMidway : public EngineTest, public ::testing::WithParamInterface<FadeCase> {};
 

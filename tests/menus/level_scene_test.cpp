@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/director.h"
@@ -158,6 +159,8 @@ struct PagingCase {
   bool tapSound;  // a dimmed button does nothing, not even the tap
 };
 
+void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
+
 class PagingTest : public LevelSceneTest, public ::testing::WithParamInterface<PagingCase> {};
 
 TEST_P(PagingTest, PageButtonMovesTenLevels) {
@@ -220,6 +223,8 @@ struct ChoiceCase {
   int level;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << "level " << c.level + 1; }
+
 class ChoiceTest : public LevelSceneTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ChoiceTest, TouchingAPlayableLevelChoosesIt) {
@@ -256,6 +261,8 @@ struct AdCase {
   const char* script;  // after the screen is built
   int calls;
 };
+
+void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
 
 class AdTest : public LevelSceneTest, public ::testing::WithParamInterface<AdCase> {};
 

@@ -82,7 +82,9 @@ TEST_P(HudLayout, EveryElementAtItsPlaceAndDepth) {
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->parent(), &p);
     // The sparkle and the pause menu stand at the window's origin.
-    if (unit.name != "sparkle" && unit.name != "pauseMenu") EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
+    if (unit.name != "sparkle" && unit.name != "pauseMenu") {
+      EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
+    }
     EXPECT_EQ(n->localZOrder(), unit.z);
   }
   EXPECT_EQ(p.pauseMenu->position(), engine::Vec2(0, 0));

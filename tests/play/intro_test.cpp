@@ -1,5 +1,6 @@
 // The first seconds of a level: customers walking in, touches held back,
 // the glasses filling by themselves.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ struct SeatCase {
   int seatedAtSecond;
   float seatX;  // design x of the seat; y is 500
 };
+
+void PrintTo(const SeatCase& c, std::ostream* os) { *os << "seat " << c.seat; }
 
 class CustomerArrives : public ::testing::TestWithParam<SeatCase> {};
 

@@ -3,6 +3,7 @@
 // grill are checked on an upright window, where x and y scale differently.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct WarmerCase {
 
 // The warmer sprites of the placed slots, in design points.
 const engine::Vec2 kWarmer[4] = {{962.39f, 237.68f}, {921.86f, 301.56f}, {884.57f, 358.95f}, {852.47f, 411.32f}};
+
+void PrintTo(const WarmerCase& c, std::ostream* os) { *os << c.slots << " slots"; }
 
 class WarmerSlots : public ::testing::TestWithParam<WarmerCase> {};
 

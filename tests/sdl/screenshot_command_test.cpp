@@ -68,6 +68,8 @@ struct RefusalCase {
   const char* neverSays;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class FryvaleRefuses : public FryvaleCommand, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(FryvaleRefuses, WithItsStatusAndAClearMessage) {
@@ -78,7 +80,9 @@ TEST_P(FryvaleRefuses, WithItsStatusAndAClearMessage) {
   Outcome o = runFryvale(arguments);
   EXPECT_EQ(o.status, c.status) << o.output;
   for (const std::string& text : c.says) EXPECT_NE(o.output.find(text), std::string::npos) << o.output;
-  if (c.neverSays != nullptr) EXPECT_EQ(o.output.find(c.neverSays), std::string::npos) << o.output;
+  if (c.neverSays != nullptr) {
+    EXPECT_EQ(o.output.find(c.neverSays), std::string::npos) << o.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 // fractional frame counts neither lose nor gain a frame.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tools/sim/runner.h"
@@ -13,6 +14,8 @@ struct WaitCase {
   const char* seconds;
   uint64_t frames;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << "wait " << c.seconds; }
 
 class WaitFrames : public ::testing::TestWithParam<WaitCase> {};
 

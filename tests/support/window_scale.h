@@ -2,10 +2,16 @@
 // The windows the layout tests use and their scale factors, worked out by
 // hand (landscape against 1024 x 768, upright against 768 x 1024), so that a
 // wrong scale in the game cannot also move the expected places.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+
+namespace engine {
+// Test names in ctest say the window, not its bytes.
+inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+}  // namespace engine
 
 namespace test_support {
 
