@@ -12,19 +12,10 @@
 namespace fryvale::testing {
 namespace {
 
-struct Placed {
-  std::string name;
-  std::function<engine::Node*(PlayArea&)> node;
-  float x, y;  // design point
-  int z;
-};
-
 std::vector<Placed> hudAndPopups() {
   std::vector<Placed> u = {
-      {"sparkle", [](PlayArea& p) { return p.sparkle; }, 0, 0, 50},
       {"pauseShade", [](PlayArea& p) { return p.pauseShade; }, 512, 384, 1000},
       {"pausePanel", [](PlayArea& p) { return p.pausePanel; }, 512, 384, 1000},
-      {"pauseMenu", [](PlayArea& p) { return p.pauseMenu; }, 0, 0, 1200},
       {"pauseButton", [](PlayArea& p) { return p.pauseButton; }, 35, 737, 0},
       {"upgradeButton", [](PlayArea& p) { return p.upgradeButton; }, 145, 737, 0},
       {"timeBarBack", [](PlayArea& p) { return p.timeBarBack; }, 354.74f, 737, 0},
@@ -75,19 +66,13 @@ class HudLayout : public ::testing::TestWithParam<engine::Size> {
 };
 
 TEST_P(HudLayout, EveryElementAtItsPlaceAndDepth) {
+  expectPlaced(run, hudAndPopups());
+  // The pause menu above its panel, at the window's origin; the sparkle between kitchen and popups.
   PlayArea& p = run.play();
-  for (const Placed& unit : hudAndPopups()) {
-    SCOPED_TRACE(unit.name);
-    engine::Node* n = unit.node(p);
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->parent(), &p);
-    // The sparkle and the pause menu stand at the window's origin.
-    if (unit.name != "sparkle" && unit.name != "pauseMenu") {
-      EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
-    }
-    EXPECT_EQ(n->localZOrder(), unit.z);
-  }
   EXPECT_EQ(p.pauseMenu->position(), engine::Vec2(0, 0));
+  EXPECT_EQ(p.pauseMenu->localZOrder(), 1200);
+  EXPECT_EQ(p.sparkle->localZOrder(), 50);
+  EXPECT_EQ(p.sparkle->parent(), &p);
 }
 
 // The pause popup is built folded to zero width; its buttons are the menu's

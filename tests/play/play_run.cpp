@@ -32,6 +32,23 @@ PlayArea& PlayRun::play() {
 
 std::vector<std::string> PlayRun::log() const { return runner_->log(); }
 
+void expectPlaced(PlayRun& run, const std::vector<Placed>& units) {
+  PlayArea& p = run.play();
+  for (const Placed& unit : units) {
+    SCOPED_TRACE(unit.name);
+    engine::Node* n = unit.node(p);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->parent(), &p);
+    EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
+    EXPECT_EQ(n->localZOrder(), unit.z);
+  }
+}
+
+void expectParked(PlayRun& run, const std::vector<Placed>& units) {
+  PlayArea& p = run.play();
+  for (const Placed& unit : units) EXPECT_TRUE(isParked(unit.node(p))) << unit.name;
+}
+
 std::string fullyUpgradedStore() { return fryvale::sim::fullyUpgradedStoreLines(); }
 
 bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }

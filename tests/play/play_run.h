@@ -1,6 +1,7 @@
 #pragma once
 // Scenario runs of the real game for the play-area tests: the scenario runner
 // on the headless backend, with a real save file and the generated assets.
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -44,6 +45,17 @@ class PlayRun {
   test_support::WindowScale scale_;
   std::unique_ptr<sim::Runner> runner_;
 };
+
+// A child of the play area with the design point and z-order it must have.
+struct Placed {
+  std::string name;
+  std::function<engine::Node*(PlayArea&)> node;
+  float x, y;  // design point
+  int z;
+};
+// Each at run.design(x, y) and z, a child of the play area.
+void expectPlaced(PlayRun& run, const std::vector<Placed>& units);
+void expectParked(PlayRun& run, const std::vector<Placed>& units);
 
 // Store lines that put every upgrade key at its highest value.
 std::string fullyUpgradedStore();

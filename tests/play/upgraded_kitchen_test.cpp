@@ -13,13 +13,6 @@
 namespace fryvale::testing {
 namespace {
 
-struct Placed {
-  std::string name;
-  std::function<engine::Node*(PlayArea&)> node;
-  float x, y;  // design point
-  int z;
-};
-
 // Units a table row stands for: "name[i]" for i = 0..count-1.
 template <typename Get>
 void addUnits(std::vector<Placed>& out, const std::string& name, Get get, std::vector<std::vector<float>> places,
@@ -108,22 +101,6 @@ std::vector<Placed> fryMachineUnits() {
       {"fryMachineSausage", [](PlayArea& p) { return p.fryMachineSausage; }, 781.13f, 322.47f, 5},
       {"fryMachineTop", [](PlayArea& p) { return p.fryMachineTop; }, 781.13f, 322.47f, 6},
   };
-}
-
-void expectPlaced(PlayRun& run, const std::vector<Placed>& units) {
-  PlayArea& p = run.play();
-  for (const Placed& unit : units) {
-    SCOPED_TRACE(unit.name);
-    engine::Node* n = unit.node(p);
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
-    EXPECT_EQ(n->localZOrder(), unit.z);
-  }
-}
-
-void expectParked(PlayRun& run, const std::vector<Placed>& units) {
-  PlayArea& p = run.play();
-  for (const Placed& unit : units) EXPECT_TRUE(isParked(unit.node(p))) << unit.name;
 }
 
 // Wide and tall windows, so that a place computed without a scale, or with
