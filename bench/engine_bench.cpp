@@ -1,9 +1,13 @@
 // Engine costs: (a) one frame step of a large scene with running actions and
-// timers, (b) building and tearing down the level select's shape of tree.
+// timers, (b) building and tearing down the level select's shape of tree,
+// (c) one sprite running many short actions one after another.
 // Per-node and per-action figures come out as counters (seconds per item).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -172,6 +176,43 @@ void BM_BuildAndTearDown(benchmark::State& state) {
   engine::setLogSink({});
 }
 BENCHMARK(BM_BuildAndTearDown)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// (c) A long level runs thousands of short actions on the same sprites. One
+// sprite runs 100,000 one-step moves in turn; ended actions must be let go,
+// so the heap stays flat and the last actions cost what the first did.
+void BM_ManyShortActionsInTurn(benchmark::State& state) {
+  const int actions = static_cast<int>(state.range(0));
+  const int window = actions / 10;
+  engine::Director& d = engine::Director::instance();
+  engine::Scene* scene = freshScene();
+  engine::Sprite* sprite = engine::Sprite::create(kPictures[0]);
+  scene->addChild(sprite);
+  using Clock = std::chrono::steady_clock;
+  double firstSeconds = 0, lastSeconds = 0;
+  double heapGrowth = 0;
+  for (auto _ : state) {
+    sprite->setPosition(0, 0);
+    size_t heapBefore = mallinfo2().uordblks;
+    Clock::time_point windowStart = Clock::now();
+    for (int i = 0; i < actions; ++i) {
+      if (i == window) firstSeconds += std::chrono::duration<double>(Clock::now() - windowStart).count();
+      if (i == actions - window) windowStart = Clock::now();
+      sprite->runAction(engine::MoveBy::create(1.0f / 60, engine::Vec2(1, 0)));
+      d.step(1.0 / 60);
+    }
+    lastSeconds += std::chrono::duration<double>(Clock::now() - windowStart).count();
+    heapGrowth += static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore);
+  }
+  double runs = static_cast<double>(state.iterations());
+  state.counters["per_action"] = benchmark::Counter(
+      actions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["first_10pc_per_action"] = firstSeconds / runs / window;
+  state.counters["last_10pc_per_action"] = lastSeconds / runs / window;
+  state.counters["heap_growth_bytes"] = heapGrowth / runs;
+  d.reset();
+  engine::setLogSink({});
+}
+BENCHMARK(BM_ManyShortActionsInTurn)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/store/save_layout.h"
+#include "game/app/save_identity.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ class RawSave {
     exec(layout::kJournalSizeLimit);
     if (queryCount("SELECT count(*) FROM sqlite_schema") == 0) {
       exec(engine::format("BEGIN; %s; PRAGMA application_id = %d; PRAGMA user_version = %d; COMMIT",
-                          layout::kCreateTable, layout::kApplicationId, layout::kLayoutVersion)
+                          layout::kCreateTable, fryvale::kSaveIdentity.applicationId, layout::kLayoutVersion)
                .c_str());
     }
     exec(layout::kCheckpoint);
@@ -160,7 +161,7 @@ class RawSave {
 
 struct StoreTarget {
   std::unique_ptr<engine::SaveStore> store;
-  explicit StoreTarget(const std::string& path) : store(engine::SaveStore::open(path)) {}
+  explicit StoreTarget(const std::string& path) : store(engine::SaveStore::open(path, fryvale::kSaveIdentity)) {}
   void write(const Write& w) {
     if (w.isBool) store->setBool(w.key, w.value != 0);
     else store->setInt(w.key, w.value);

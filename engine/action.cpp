@@ -22,10 +22,11 @@ double reachTolerance(double span) { return kTimeEpsilon + std::abs(span) * 0x1p
 
 // A composite takes ownership of its children; a pointer already owned
 // elsewhere (put in twice) is replaced by a plain wait of its length.
-std::unique_ptr<Action> adoptChild(Action* a) {
+std::shared_ptr<Action> adoptChild(Action* a) {
   double d = a->duration();
-  std::unique_ptr<Action> owned = adoptAction(a);
+  std::shared_ptr<Action> owned = adoptAction(a);
   if (!owned) owned = adoptAction(DelayTime::create(static_cast<float>(std::max(0.0, d))));
+  owned->markNested();
   return owned;
 }
 
@@ -38,7 +39,7 @@ float localT(double now, double start, double duration) {
 
 Action* Action::pool(Action* a) { return Director::instance().poolAction(a); }
 
-std::unique_ptr<Action> adoptAction(Action* a) { return Director::instance().adoptAction(a); }
+std::shared_ptr<Action> adoptAction(Action* a) { return Director::instance().adoptAction(a); }
 
 void Action::startWithTarget(Node* target) {
   target_ = target;
@@ -234,27 +235,16 @@ void TintTo::update(float t) {
 
 // --- frame animation -------------------------------------------------------------------
 
-Animation* Animation::create(std::vector<std::string> frames, float delayPerFrame) {
-  auto a = make(std::move(frames), delayPerFrame);
-  Director::instance().poolAnimation(a);
-  return a.get();
-}
-
-std::shared_ptr<Animation> Animation::make(std::vector<std::string> frames, float delayPerFrame) {
+AnimationRef Animation::create(std::vector<std::string> frames, float delayPerFrame) {
   return std::make_shared<Animation>(std::move(frames), delayPerFrame);
 }
 
-Animate* Animate::create(Animation* animation) {
-  std::shared_ptr<Animation> shared;
-  if (animation != nullptr) {
-    // A copy of the frame list: the animation itself is pooled and freed
-    // at the end of the frame.
-    shared = std::make_shared<Animation>(*animation);
-  } else {
+Animate* Animate::create(AnimationRef animation) {
+  if (animation == nullptr) {
     log("Animate: null animation");
-    shared = Animation::make({}, 0);
+    animation = Animation::create({}, 0);
   }
-  return static_cast<Animate*>(pool(new Animate(std::move(shared))));
+  return static_cast<Animate*>(pool(new Animate(std::move(animation))));
 }
 
 void Animate::startWithTarget(Node* target) {

@@ -1,7 +1,9 @@
 #pragma once
 // Timed actions. An action is made with create(), started on a node with
-// Node::runAction and then belongs to the engine. Every finite action is a
-// function of t in [0, 1]; t = 1 sets exactly the target value.
+// Node::runAction and then belongs to the engine, which lets it go once it
+// has ended. A pointer to an action stays valid after its end only while an
+// ActionRef holds it (see keep). Every finite action is a function of t in
+// [0, 1]; t = 1 sets exactly the target value.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +16,7 @@ namespace engine {
 class Node;
 class Sprite;
 
-class Action {
+class Action : public std::enable_shared_from_this<Action> {
  public:
   virtual ~Action() = default;
   Action(const Action&) = delete;
@@ -43,6 +45,8 @@ class Action {
 
   bool started() const { return started_; }
   void setRunning(bool r) { running_ = r; }
+  // Owned by a composite action from now on; it never runs on its own.
+  void markNested() { nested_ = true; }
 
  protected:
   Action() = default;
@@ -59,6 +63,7 @@ class Action {
 
   Node* target_ = nullptr;
   bool pooled_ = false;
+  bool nested_ = false;  // a child of a composite action, which owns it
   bool halted_ = false;
   double elapsed_ = 0;
   bool started_ = false;
@@ -66,8 +71,19 @@ class Action {
   bool running_ = false;
 };
 
+// A hold on an action that keeps it alive, and pointers to it valid, after
+// it has ended: for fields that keep an action they started.
+template <class T>
+using ActionRef = std::shared_ptr<T>;
+
+template <class T>
+ActionRef<T> keep(T* action) {
+  if (action == nullptr) return nullptr;
+  return std::static_pointer_cast<T>(action->shared_from_this());
+}
+
 // Takes an action out of the pool so that a composite action can own it.
-std::unique_ptr<Action> adoptAction(Action* a);
+std::shared_ptr<Action> adoptAction(Action* a);
 
 // --- interval actions ---------------------------------------------------------
 
@@ -249,10 +265,10 @@ class TintTo : public Action {
 // --- frame animation -----------------------------------------------------------
 
 // A list of picture names shown one after another, `delay` seconds each.
+// Shared by the field that holds it and the animate actions made of it.
 class Animation {
  public:
-  static Animation* create(std::vector<std::string> frames, float delayPerFrame);
-  static std::shared_ptr<Animation> make(std::vector<std::string> frames, float delayPerFrame);
+  static std::shared_ptr<Animation> create(std::vector<std::string> frames, float delayPerFrame);
   const std::vector<std::string>& frames() const { return frames_; }
   float delayPerFrame() const { return delay_; }
   void addFrame(const std::string& picture) { frames_.push_back(picture); }
@@ -266,10 +282,12 @@ class Animation {
   float delay_;
 };
 
+using AnimationRef = std::shared_ptr<Animation>;
+
 // Frame i shows from i × delay; leaves the last frame on the sprite.
 class Animate : public Action {
  public:
-  static Animate* create(Animation* animation);
+  static Animate* create(AnimationRef animation);
   double duration() const override { return animation_->duration(); }
   const char* typeName() const override { return "Animate"; }
   const Animation* animation() const { return animation_.get(); }
@@ -277,8 +295,8 @@ class Animate : public Action {
   void update(float t) override;
 
  private:
-  explicit Animate(std::shared_ptr<Animation> a) : animation_(std::move(a)) {}
-  std::shared_ptr<Animation> animation_;
+  explicit Animate(AnimationRef a) : animation_(std::move(a)) {}
+  AnimationRef animation_;
   int shown_ = -1;
 };
 
@@ -353,11 +371,11 @@ class Sequence : public Action {
 
  private:
   Sequence() = default;
-  std::vector<std::unique_ptr<Action>> children_;  // the finite ones
+  std::vector<std::shared_ptr<Action>> children_;  // the finite ones
   std::vector<double> starts_;
   double total_ = 0;  // of the finite children
   int current_ = -1;  // child last updated
-  std::unique_ptr<Action> endless_;
+  std::shared_ptr<Action> endless_;
   bool endlessStarted_ = false;
 };
 
@@ -377,7 +395,7 @@ class Spawn : public Action {
 
  private:
   Spawn() = default;
-  std::vector<std::unique_ptr<Action>> children_;
+  std::vector<std::shared_ptr<Action>> children_;
   std::vector<bool> finished_;
   double total_ = 0;
 };
@@ -392,8 +410,8 @@ class Repeat : public Action {
   void stop() override;
 
  private:
-  Repeat(std::unique_ptr<Action> inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
-  std::unique_ptr<Action> inner_;
+  Repeat(std::shared_ptr<Action> inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
+  std::shared_ptr<Action> inner_;
   unsigned times_;
   unsigned round_ = 0;
 };
@@ -409,8 +427,8 @@ class RepeatForever : public Action {
   void stop() override;
 
  private:
-  explicit RepeatForever(std::unique_ptr<Action> inner) : inner_(std::move(inner)) {}
-  std::unique_ptr<Action> inner_;
+  explicit RepeatForever(std::shared_ptr<Action> inner) : inner_(std::move(inner)) {}
+  std::shared_ptr<Action> inner_;
 };
 
 // Reshapes t of the wrapped action.
@@ -422,9 +440,9 @@ class EaseAction : public Action {
   void stop() override;
 
  protected:
-  explicit EaseAction(std::unique_ptr<Action> inner) : inner_(std::move(inner)) {}
+  explicit EaseAction(std::shared_ptr<Action> inner) : inner_(std::move(inner)) {}
   virtual float ease(float t) const = 0;
-  std::unique_ptr<Action> inner_;
+  std::shared_ptr<Action> inner_;
 };
 
 class EaseBounceInOut : public EaseAction {

@@ -7,18 +7,19 @@
 
 namespace engine {
 
-void ActionManager::add(Node* target, std::unique_ptr<Action> action) {
+void ActionManager::add(Node* target, std::shared_ptr<Action> action) {
   action->startWithTarget(target);
   action->setRunning(true);
   ++target->actionEntries_;
   entries_.push_back(Entry{target, std::move(action)});
 }
 
+// The entry keeps its action until compact(): a callback inside the action's
+// own update may stop it, and the action must outlive that update.
 void ActionManager::retire(Entry& e) {
   e.dead = true;
   e.action->setRunning(false);
   --e.target->actionEntries_;
-  e.target->retiredActions_.push_back(std::move(e.action));
 }
 
 void ActionManager::remove(Node* target, Action* action) {
@@ -45,9 +46,9 @@ void ActionManager::removeAll(Node* target) {
 
 void ActionManager::forget(Node* target) {
   for (Entry& e : entries_) {
-    if (e.target == target) {
+    if (e.target == target && !e.dead) {
       e.dead = true;
-      e.action.reset();
+      e.action->setRunning(false);
     }
   }
   target->actionEntries_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Running actions, owned by the engine while they run. When an action ends it
-// moves to its node, so pointers kept by game code stay valid.
+// Running actions, owned by the engine while they run. An ended action is let
+// go (at once, or after the update that ended it); one that game code keeps
+// is held by its ActionRef.
 #include <memory>
 #include <cstddef>
 #include <vector>
@@ -12,7 +13,7 @@ class Node;
 
 class ActionManager {
  public:
-  void add(Node* target, std::unique_ptr<Action> action);
+  void add(Node* target, std::shared_ptr<Action> action);
   void remove(Node* target, Action* action);
   void removeAll(Node* target);
   // Drops the entries of a node being destroyed (its actions die with it).
@@ -28,7 +29,7 @@ class ActionManager {
  private:
   struct Entry {
     Node* target;
-    std::unique_ptr<Action> action;
+    std::shared_ptr<Action> action;
     bool dead = false;
   };
   void retire(Entry& e);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/inspector.h"
 #include "engine/log.h"
@@ -15,9 +16,7 @@ BarIndicator* BarIndicator::create(Sprite* picture) {
   auto* bar = new BarIndicator();
   if (picture == nullptr) {
     log("BarIndicator: no picture");
-  } else if (picture->parent() != nullptr) {
-    log("BarIndicator: picture already has a parent; shown without it");
-  } else {
+  } else if (contractHolds(picture->parent() == nullptr, "BarIndicator: picture already has a parent; shown without it")) {
     Director::instance().adoptNode(picture);
     bar->spriteOwner_.reset(picture);
     bar->sprite_ = picture;

@@ -4,11 +4,12 @@
 
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "engine/headless/headless_audio.h"
+#include "engine/contract.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
+#include "engine/silent_audio.h"
 #include "engine/backend.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ Director::Director() = default;
 Size Director::winSize() const { return view_ ? view_->frameSize() : Size(1024, 768); }
 
 Audio& Director::audio() {
-  if (!audio_) audio_ = std::make_unique<HeadlessAudio>();
+  if (!audio_) audio_ = std::make_unique<SilentAudio>();
   return *audio_;
 }
 
@@ -67,29 +68,27 @@ void Director::adoptNode(Node* n) {
 
 Action* Director::poolAction(Action* a) {
   a->pooled_ = true;
-  actionPool_.push_back(a);
+  actionPool_.emplace_back(a);
   return a;
 }
 
-std::unique_ptr<Action> Director::adoptAction(Action* a) {
+std::shared_ptr<Action> Director::adoptAction(Action* a) {
   if (a == nullptr) return nullptr;
-  if (!a->pooled_) {
-    log("action %s adopted twice; a copy of the pointer was reused", a->typeName());
+  if (!contractHolds(a->pooled_, "action %s adopted twice; a copy of the pointer was reused", a->typeName())) {
     return nullptr;
   }
   a->pooled_ = false;
-  // The new owner may delete it before the next drain (its node dies), so the
-  // pool must not keep pointing at it.
+  // Made in this step: nearly always the last few in the pool.
   for (size_t i = actionPool_.size(); i-- > 0;) {
-    if (actionPool_[i] == a) {
+    if (actionPool_[i].get() == a) {
+      std::shared_ptr<Action> owned = std::move(actionPool_[i]);
       actionPool_.erase(actionPool_.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
+      return owned;
     }
   }
-  return std::unique_ptr<Action>(a);
+  // Made in an earlier step and kept since by an ActionRef.
+  return a->shared_from_this();
 }
-
-void Director::poolAnimation(std::shared_ptr<Animation> a) { animationPool_.push_back(std::move(a)); }
 
 void Director::buryNode(Node* n) { graveyard_.push_back(n); }
 
@@ -101,18 +100,16 @@ void Director::drainPools() {
     for (Node* n : nodes) {
       if (n->pooled_ && n->parent() == nullptr && n != running_ && n != outgoing_ && n != pending_) delete n;
     }
-    std::vector<Action*> actions;
+    // Actions never run are let go; one kept by an ActionRef lives on.
+    std::vector<std::shared_ptr<Action>> actions;
     actions.swap(actionPool_);
-    for (Action* a : actions) {
-      if (a->pooled_) delete a;
-    }
+    actions.clear();
     std::vector<Node*> dead;
     dead.swap(graveyard_);
     for (Node* n : dead) {
       if (n->parent() == nullptr) delete n;
     }
   }
-  animationPool_.clear();
 }
 
 // --- scenes --------------------------------------------------------------------------
@@ -179,9 +176,11 @@ void Director::applyPendingScene() {
   if (outgoing_ != nullptr) finishTransition();
   events_.cancelAllTouches();
   if (fade > 0 && running_ != nullptr) {
-    // The new scene runs from the start of the fade; the old one is drawn
-    // under the darkening veil for the first half.
+    // The new scene runs from the start of the fade; the old one is only
+    // drawn under the darkening veil for the first half: its timers, actions
+    // and listeners stop now.
     outgoing_ = running_;
+    outgoing_->setRunningRecursive(false);
     running_ = next;
     running_->setRunningRecursive(true);
     fadeDuration_ = fade;
@@ -340,6 +339,10 @@ void Director::reset() {
   fadeElapsed_ = 0;
 }
 
+// The director is a function-local static, so statics made after it are
+// gone by now. reset() destroys the scenes first, while every service their
+// nodes unhook from is still here, then clears the services; none of them
+// reaches outside the director.
 Director::~Director() { reset(); }
 
 }  // namespace engine

@@ -30,7 +30,6 @@ class Renderer;
 class SaveStore;
 class Scene;
 class TextMeasurer;
-class Animation;
 
 class Director {
  public:
@@ -110,8 +109,7 @@ class Director {
   Node* poolNode(Node* n);
   void adoptNode(Node* n);
   Action* poolAction(Action* a);
-  std::unique_ptr<Action> adoptAction(Action* a);
-  void poolAnimation(std::shared_ptr<Animation> a);
+  std::shared_ptr<Action> adoptAction(Action* a);
   void buryNode(Node* n);  // removed from its parent: freed at the end of the step
   void drainPools();
   uint64_t nextArrival() { return ++arrival_; }
@@ -164,8 +162,7 @@ class Director {
   TextMeasurer* measurer_ = nullptr;
 
   std::vector<Node*> nodePool_;
-  std::vector<Action*> actionPool_;
-  std::vector<std::shared_ptr<Animation>> animationPool_;
+  std::vector<std::shared_ptr<Action>> actionPool_;
   std::vector<Node*> graveyard_;
 
   struct QueuedInput {

@@ -3,6 +3,7 @@
 // values; the scenario runner turns it into JSON. A null name means an
 // element of the enclosing array.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
@@ -43,6 +44,11 @@ class Inspector {
   void field(const char* name, const Action* a);
   void field(const char* name, const Animation* a);
   void field(const char* name, const EventListener* l);
+  // Fields that hold an animation or an action by an ActionRef.
+  template <class T>
+  void field(const char* name, const std::shared_ptr<T>& held) {
+    field(name, static_cast<const T*>(held.get()));
+  }
   template <class T, size_t N>
   void field(const char* name, const T (&items)[N]) {
     beginArray(name);

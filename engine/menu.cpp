@@ -87,7 +87,8 @@ MenuItemImage* Menu::itemAt(Vec2 world) const {
   const auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     auto* item = dynamic_cast<MenuItemImage*>(*it);
-    if (item != nullptr && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(local)) {
+    // Visibility hides from drawing only; an invisible item is hit all the same.
+    if (item != nullptr && item->isEnabled() && item->boundingBox().containsPoint(local)) {
       return item;
     }
   }
@@ -96,9 +97,6 @@ MenuItemImage* Menu::itemAt(Vec2 world) const {
 
 bool Menu::touchBegan(Vec2 world) {
   if (!enabled_ || active_ != nullptr) return false;
-  for (const Node* n = this; n != nullptr; n = n->parent()) {
-    if (!n->isVisible()) return false;
-  }
   active_ = itemAt(world);
   if (active_ == nullptr) return false;
   active_->selected();

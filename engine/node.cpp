@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/action.h"
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/inspector.h"
 #include "engine/log.h"
@@ -28,12 +29,8 @@ Node::~Node() {
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-  if (child == nullptr) {
-    log("addChild: null child ignored");
-    return;
-  }
-  if (child->parent_ != nullptr || child == this) {
-    log("addChild: node already has a parent; ignored");
+  if (!contractHolds(child != nullptr, "addChild: null child ignored")) return;
+  if (!contractHolds(child->parent_ == nullptr && child != this, "addChild: node already has a parent; ignored")) {
     return;
   }
   Director& d = Director::instance();
@@ -118,32 +115,20 @@ Rect Node::boundingBox() const {
 }
 
 Action* Node::runAction(Action* action) {
-  if (action == nullptr) {
-    log("runAction: null action ignored");
-    return nullptr;
-  }
+  if (!contractHolds(action != nullptr, "runAction: null action ignored")) return nullptr;
   Director& d = Director::instance();
-  if (action->isRunning()) {
-    log("runAction: %s is already running; ignored", action->typeName());
+  if (!contractHolds(!action->isRunning(), "runAction: %s is already running; ignored", action->typeName())) {
     return action;
   }
-  std::unique_ptr<Action> owned;
+  std::shared_ptr<Action> owned;
   if (action->pooled_) {
     owned = d.adoptAction(action);
+  } else if (!action->nested_ && action->target() == this) {
+    // Restarting an action that ran here before (an ActionRef kept it).
+    owned = action->shared_from_this();
   } else {
-    // Restarting an action that ran here before.
-    for (auto& kept : retiredActions_) {
-      if (kept.get() == action) {
-        owned = std::move(kept);
-        break;
-      }
-    }
-    retiredActions_.erase(std::remove(retiredActions_.begin(), retiredActions_.end(), nullptr),
-                          retiredActions_.end());
-    if (!owned) {
-      log("runAction: %s belongs to another node or action; ignored", action->typeName());
-      return action;
-    }
+    contractHolds(false, "runAction: %s belongs to another node or action; ignored", action->typeName());
+    return action;
   }
   d.actionManager().add(this, std::move(owned));
   return action;

@@ -89,6 +89,7 @@ class Node {
 
   // --- actions -----------------------------------------------------------
   // Starts action on this node; its first update comes in the next step.
+  // An ended action may run again here while an ActionRef keeps it.
   Action* runAction(Action* action);
   void stopAction(Action* action);
   void stopAllActions();
@@ -146,8 +147,6 @@ class Node {
   int actionEntries_ = 0;
   int timerEntries_ = 0;
   int listenerEntries_ = 0;
-  // Actions that ran on this node and ended; kept so pointers to them stay valid.
-  std::vector<std::unique_ptr<Action>> retiredActions_;
   // Positions reached exactly once every position action on the node has ended.
   int positionActionsRunning_ = 0;
   Vec2 settledPosition_;

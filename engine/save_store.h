@@ -10,6 +10,14 @@
 
 namespace engine {
 
+// Whose saves a store opens, given by the program: SQLite's application_id
+// written into every new file (a file with another is never read as a save),
+// and the program's name, which the log uses for a file that is not its own.
+struct SaveIdentity {
+  int32_t applicationId;
+  const char* name;
+};
+
 class SaveStore {
  public:
   enum class Type { Bool, Int };
@@ -19,8 +27,8 @@ class SaveStore {
     int32_t value;  // 0 / 1 for booleans
   };
 
-  // Opens (or creates) the store at path. Never returns null.
-  static std::unique_ptr<SaveStore> open(const std::string& path);
+  // Opens (or creates) the store at path, a save of identity. Never returns null.
+  static std::unique_ptr<SaveStore> open(const std::string& path, const SaveIdentity& identity);
   // A store that lives in memory only (nothing survives the process).
   static std::unique_ptr<SaveStore> openInMemory();
 

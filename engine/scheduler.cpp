@@ -28,9 +28,8 @@ const Scheduler::Timer* Scheduler::find(const Node* target, Selector fn) const {
 void Scheduler::schedule(Node* target, Selector fn, float interval, unsigned repeat, float delay) {
   if (target == nullptr || fn == nullptr) return;
   if (Timer* t = find(target, fn)) {
-    // Already scheduled: the pending run stays where it is.
+    // Already scheduled: the pending run and the runs left stay as they are.
     t->interval = std::max(0.0f, interval);
-    t->repeat = repeat;
     return;
   }
   Timer t{target, fn, std::max(0.0f, interval), repeat, std::max(0.0f, delay)};

@@ -13,7 +13,7 @@ class Node;
 class Scheduler {
  public:
   // Scheduling a function that is already scheduled keeps its pending run;
-  // only the interval (and repeat) change.
+  // only the interval changes, the count of runs left stays.
   void schedule(Node* target, Selector fn, float interval, unsigned repeat, float delay);
   void unschedule(Node* target, Selector fn);
   void unscheduleAll(Node* target);

@@ -1,18 +1,10 @@
 #include "engine/texture_cache.h"
 
 #include <cstdio>
-#include <set>
 
 #include "engine/log.h"
 
 namespace engine {
-namespace {
-std::set<std::string>& missingLogged() {
-  static std::set<std::string> names;
-  return names;
-}
-}  // namespace
-
 bool readPngSize(const std::string& path, int& width, int& height) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
@@ -58,7 +50,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     // A missing picture never stops the game: it shows as a plain square.
     t->placeholder_ = true;
     t->size_ = Size(kPlaceholderSize, kPlaceholderSize);
-    if (missingLogged().insert(name).second) {
+    if (missingLogged_.insert(name).second) {
       log("missing picture \"%s\" (looked in %s); drawing a placeholder", name.c_str(), t->path_.c_str());
     }
   }
@@ -83,7 +75,7 @@ void TextureCache::clear() {
     if (onDrop) onDrop(*t);
   }
   textures_.clear();
-  missingLogged().clear();
+  missingLogged_.clear();
 }
 
 }  // namespace engine

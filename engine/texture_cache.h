@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/math.h"
@@ -53,6 +54,9 @@ class TextureCache {
  private:
   std::string assetDir_ = "assets";
   std::map<std::string, std::unique_ptr<Texture>> textures_;
+  // Held here, not in a static of its own: the cache is cleared while the
+  // director is destroyed at exit, after such a static may be gone.
+  std::set<std::string> missingLogged_;
 };
 
 // Reads the pixel size of a PNG file; false if it is not a readable PNG.

@@ -22,30 +22,29 @@ void HeadlessAudio::checkFile(const std::string& file) {
 
 void HeadlessAudio::playBackgroundMusic(const std::string& file, bool loop) {
   checkFile(file);
-  music_ = file;
-  playing_ = true;
+  SilentAudio::playBackgroundMusic(file, loop);
   requests_.push_back({"music", file, loop});
 }
 
 void HeadlessAudio::stopBackgroundMusic() {
-  playing_ = false;
-  requests_.push_back({"stop", music_});
+  SilentAudio::stopBackgroundMusic();
+  requests_.push_back({"stop", currentMusic()});
 }
 
 void HeadlessAudio::pauseBackgroundMusic() {
-  playing_ = false;
-  requests_.push_back({"pause", music_});
+  SilentAudio::pauseBackgroundMusic();
+  requests_.push_back({"pause", currentMusic()});
 }
 
 void HeadlessAudio::resumeBackgroundMusic() {
-  if (!music_.empty()) playing_ = true;
-  requests_.push_back({"resume", music_});
+  SilentAudio::resumeBackgroundMusic();
+  requests_.push_back({"resume", currentMusic()});
 }
 
 void HeadlessAudio::setBackgroundMusicVolume(float v) {
-  musicVolume_ = std::clamp(v, 0.0f, 1.0f);
+  SilentAudio::setBackgroundMusicVolume(v);
   Request r{"musicVolume", ""};
-  r.volume = musicVolume_;
+  r.volume = backgroundMusicVolume();
   requests_.push_back(r);
 }
 
@@ -58,9 +57,9 @@ unsigned HeadlessAudio::playEffect(const std::string& file, bool loop, float pit
 }
 
 void HeadlessAudio::setEffectsVolume(float v) {
-  effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+  SilentAudio::setEffectsVolume(v);
   Request r{"effectsVolume", ""};
-  r.volume = effectsVolume_;
+  r.volume = effectsVolume();
   requests_.push_back(r);
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
+#include "engine/silent_audio.h"
 
 namespace engine {
 
-class HeadlessAudio : public Audio {
+class HeadlessAudio : public SilentAudio {
  public:
   struct Request {
     std::string kind;  // "music", "effect", "pause", "resume", "stop", "musicVolume", "effectsVolume"
@@ -23,14 +23,9 @@ class HeadlessAudio : public Audio {
   void pauseBackgroundMusic() override;
   void resumeBackgroundMusic() override;
   void setBackgroundMusicVolume(float v) override;
-  float backgroundMusicVolume() const override { return musicVolume_; }
-  bool isBackgroundMusicPlaying() const override { return playing_; }
-  const std::string& currentMusic() const override { return music_; }
 
   unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
-  void stopAllEffects() override {}
   void setEffectsVolume(float v) override;
-  float effectsVolume() const override { return effectsVolume_; }
 
   const std::vector<Request>& requests() const { return requests_; }
   // Effect file names played since the last call.
@@ -45,9 +40,6 @@ class HeadlessAudio : public Audio {
   std::vector<std::string> effectsSince_;
   std::vector<std::string> missingLogged_;
   std::string assetDir_;
-  std::string music_;
-  bool playing_ = false;
-  float musicVolume_ = 1, effectsVolume_ = 1;
   unsigned nextId_ = 1;
 };
 

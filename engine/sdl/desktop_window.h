@@ -13,7 +13,7 @@
 namespace engine::sdl {
 
 struct WindowOptions {
-  std::string title = "Fryvale";
+  std::string title;  // the program's name for its window
   Size points{1024, 768};
   // A window nobody sees (screenshots, tests): software renderer, no vsync.
   bool offscreen = false;

@@ -22,13 +22,13 @@ int32_t pragmaInt(sqlite3* db, const char* sql, bool& ok) {
   return v;
 }
 
-bool readWith(const std::string& uri, std::vector<SaveStore::Entry>& out) {
+bool readWith(const std::string& uri, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   bool ok = rc == SQLITE_OK;
   if (ok) {
     // Only our own saves of a layout we know are read.
-    ok = pragmaInt(db, "PRAGMA application_id", ok) == save_layout::kApplicationId && ok;
+    ok = pragmaInt(db, "PRAGMA application_id", ok) == identity.applicationId && ok;
     ok = pragmaInt(db, "PRAGMA user_version", ok) == save_layout::kLayoutVersion && ok;
   }
   std::vector<SaveStore::Entry> rows;
@@ -69,12 +69,12 @@ std::string uriFor(const std::string& path, bool immutable) {
 
 }  // namespace
 
-bool readSaveReadOnly(const std::string& path, std::vector<SaveStore::Entry>& out) {
+bool readSaveReadOnly(const std::string& path, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
   // A read-only folder may not let SQLite make its lock files; an immutable
   // open reads the file as it stands (the store checkpoints at every close).
-  return readWith(uriFor(path, false), out) || readWith(uriFor(path, true), out);
+  return readWith(uriFor(path, false), identity, out) || readWith(uriFor(path, true), identity, out);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Every entry of a Fryvale save at path; false when there is none to read.
-bool readSaveReadOnly(const std::string& path, std::vector<SaveStore::Entry>& out);
+// Every entry of a save of identity at path; false when there is none to read.
+bool readSaveReadOnly(const std::string& path, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out);
 
 }  // namespace engine

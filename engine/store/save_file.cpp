@@ -64,9 +64,9 @@ int readIdentity(sqlite3* db, Identity& id) {
 
 // Checks a file that already holds something. Ready here means only "ours
 // and sound".
-SaveFileOpening checkExisting(sqlite3* db, const Identity& id) {
-  if (id.applicationId != save_layout::kApplicationId) {
-    return bad(format("it is not a Fryvale save (application id 0x%08" PRIx32 ")",
+SaveFileOpening checkExisting(sqlite3* db, const Identity& id, const SaveIdentity& ours) {
+  if (id.applicationId != ours.applicationId) {
+    return bad(format("it is not a %s save (application id 0x%08" PRIx32 ")", ours.name,
                       static_cast<uint32_t>(id.applicationId)));
   }
   if (id.layoutVersion > save_layout::kLayoutVersion) {
@@ -95,9 +95,9 @@ SaveFileOpening checkExisting(sqlite3* db, const Identity& id) {
   return {Outcome::Ready, nullptr, ""};
 }
 
-int createLayout(sqlite3* db) {
+int createLayout(sqlite3* db, const SaveIdentity& ours) {
   std::string sql = format("%s; %s; PRAGMA application_id = %" PRId32 "; PRAGMA user_version = %" PRId32 "; %s",
-                           save_layout::kBegin, save_layout::kCreateTable, save_layout::kApplicationId,
+                           save_layout::kBegin, save_layout::kCreateTable, ours.applicationId,
                            save_layout::kLayoutVersion, save_layout::kCommit);
   return exec(db, sql.c_str());
 }
@@ -112,7 +112,7 @@ int proveWritable(sqlite3* db) {
 
 }  // namespace
 
-SaveFileOpening openSaveFile(const std::string& path) {
+SaveFileOpening openSaveFile(const std::string& path, const SaveIdentity& identity) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -132,7 +132,7 @@ SaveFileOpening openSaveFile(const std::string& path) {
   if (rc != SQLITE_OK) return failure(raw, rc, "reading it");
   bool empty = id.applicationId == 0 && id.layoutVersion == 0 && id.schemaObjects == 0;
   if (!empty) {
-    SaveFileOpening verdict = checkExisting(raw, id);
+    SaveFileOpening verdict = checkExisting(raw, id, identity);
     if (verdict.outcome != Outcome::Ready) return verdict;
   }
 
@@ -145,7 +145,7 @@ SaveFileOpening openSaveFile(const std::string& path) {
     if (rc != SQLITE_OK) return failure(raw, rc, "setting it up");
   }
 
-  rc = empty ? createLayout(raw) : proveWritable(raw);
+  rc = empty ? createLayout(raw, identity) : proveWritable(raw);
   if (rc != SQLITE_OK) {
     SaveFileOpening result = failure(raw, rc, "writing it");
     rollbackIfOpen(raw);

@@ -3,6 +3,7 @@
 // integrity, and that the location takes writes.
 #include <string>
 
+#include "engine/save_store.h"
 #include "engine/store/sqlite_handles.h"
 
 namespace engine {
@@ -18,6 +19,6 @@ struct SaveFileOpening {
   std::string reason;  // why not, in words for the log
 };
 
-SaveFileOpening openSaveFile(const std::string& path);
+SaveFileOpening openSaveFile(const std::string& path, const SaveIdentity& identity);
 
 }  // namespace engine

@@ -5,9 +5,6 @@
 
 namespace engine::save_layout {
 
-// SQLite's application_id: "Fryv" in ASCII. A file with another id belongs
-// to some other program and is never read as a save.
-constexpr int32_t kApplicationId = 0x46727976;
 // SQLite's user_version. A larger number means a newer game wrote the file.
 constexpr int32_t kLayoutVersion = 1;
 

@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<SaveStore> tryFile(const std::string& path, SaveFileOpening& opening) {
-  opening = openSaveFile(path);
+std::unique_ptr<SaveStore> tryFile(const std::string& path, const SaveIdentity& identity, SaveFileOpening& opening) {
+  opening = openSaveFile(path, identity);
   if (opening.outcome != SaveFileOpening::Outcome::Ready) return nullptr;
   std::unique_ptr<SaveStore> store = SqliteSaveStore::create(path, std::move(opening.db), opening.reason);
   if (!store) opening.outcome = SaveFileOpening::Outcome::Unwritable;
@@ -38,13 +38,14 @@ std::string locationProblem(const std::string& path) {
   return "";
 }
 
-std::unique_ptr<SaveStore> memoryFallback(const std::string& path, std::string reason, bool fileIsSound = false) {
+std::unique_ptr<SaveStore> memoryFallback(const std::string& path, const SaveIdentity& identity, std::string reason,
+                                          bool fileIsSound = false) {
   std::string where = path.empty() ? "" : locationProblem(path);
   if (!where.empty()) reason = where + "; " + reason;
   auto memory = std::make_unique<MemorySaveStore>();
   // A save we can read but not write still shows the player their progress.
   std::vector<SaveStore::Entry> saved;
-  if (fileIsSound && readSaveReadOnly(path, saved) && !saved.empty()) {
+  if (fileIsSound && readSaveReadOnly(path, identity, saved) && !saved.empty()) {
     memory->seed(saved);
     log("save store: cannot write to \"%s\" (%s); playing on from its %zu saved values, but progress will not be "
         "saved this session",
@@ -57,20 +58,20 @@ std::unique_ptr<SaveStore> memoryFallback(const std::string& path, std::string r
 
 }  // namespace
 
-std::unique_ptr<SaveStore> SaveStore::open(const std::string& path) {
-  if (path.empty()) return memoryFallback(path, "no file name given");
+std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveIdentity& identity) {
+  if (path.empty()) return memoryFallback(path, identity, "no file name given");
   SaveFileOpening opening;
-  if (auto store = tryFile(path, opening)) return store;
-  if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, opening.reason, true);
+  if (auto store = tryFile(path, identity, opening)) return store;
+  if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, identity, opening.reason, true);
 
   std::string error;
   std::string aside = setAside(path, error);
-  if (aside.empty()) return memoryFallback(path, opening.reason + "; moving it aside failed: " + error);
+  if (aside.empty()) return memoryFallback(path, identity, opening.reason + "; moving it aside failed: " + error);
   log("save store: \"%s\" is not a usable save (%s); moved it to \"%s\" and started a fresh save", path.c_str(),
       opening.reason.c_str(), aside.c_str());
   // Only one fresh start: a file that is bad again right away is not ours to fight over.
-  if (auto store = tryFile(path, opening)) return store;
-  return memoryFallback(path, opening.reason);
+  if (auto store = tryFile(path, identity, opening)) return store;
+  return memoryFallback(path, identity, opening.reason);
 }
 
 std::unique_ptr<SaveStore> SaveStore::openInMemory() { return std::make_unique<MemorySaveStore>(); }

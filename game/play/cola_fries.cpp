@@ -112,9 +112,10 @@ void PlayArea::fillGlass(int j) {
   glassLiquid[j]->setOpacity(1);
   glassLiquid[j]->runAction(engine::FadeTo::create(5.0f, states::kGlassFull));
 
-  cokeStreamAction[j] = cokeStream[j]->runAction(
-      engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.1f),
-                               engine::Repeat::create(cokeStreamAnim[j], 4), engine::FadeOut::create(0.1f)));
+  cokeStreamAction[j] = runs::animate(cokeStreamAnim[j]);
+  cokeStream[j]->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.1f),
+                                                    engine::Repeat::create(cokeStreamAction[j].get(), 4),
+                                                    engine::FadeOut::create(0.1f)));
 }
 
 // --- glasses, as the touch code takes, returns and serves them -------------------
@@ -167,13 +168,14 @@ void PlayArea::funChips() {
                                                layout::storedInt(keys::globleChipsMachine),
                                                {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 4, 4}),
                            0.4f);
-  chipsAction = chipsBasket->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), chipsAnim));
+  chipsAction = runs::animate(chipsAnim);
+  chipsBasket->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), chipsAction.get()));
 
   oilBubbleAnim = runs::frames(runs::numberedPictures("oil_bubble_ani_%d.png", {1, 2, 3, 4, 5}), 0.4f);
-  oilBubbleAction = oilBubble->runAction(engine::Sequence::create(engine::DelayTime::create(1.1f),
-                                                                  engine::FadeIn::create(0),
-                                                                  engine::Repeat::create(oilBubbleAnim, 2),
-                                                                  engine::FadeOut::create(0.1f)));
+  oilBubbleAction = runs::animate(oilBubbleAnim);
+  oilBubble->runAction(engine::Sequence::create(engine::DelayTime::create(1.1f), engine::FadeIn::create(0),
+                                                engine::Repeat::create(oilBubbleAction.get(), 2),
+                                                engine::FadeOut::create(0.1f)));
 
   scheduleOnce(&PlayArea::funChipsFill, 6.3f);
 }

@@ -24,15 +24,15 @@ int unitsPlaced(const char* key, int highest) {
 }
 
 // The machine's own parts: two pictures, seven times after a short wait.
-engine::Action* runMachineParts(engine::Sprite* moving, engine::Animate* anim) {
-  return moving->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::Repeat::create(anim, 7)));
+void runMachineParts(engine::Sprite* moving, engine::Animate* anim) {
+  moving->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::Repeat::create(anim, 7)));
 }
 
 // The item jumps to the chute's top, then slides down while it grows and
 // cooks; it is ready once it has reached the out point.
-engine::Action* runChute(engine::Sprite* item, engine::Animate* anim, engine::Vec2 in, engine::Vec2 out, float fromScale,
-                         float toScale) {
-  return item->runAction(engine::Sequence::create(
+void runChute(engine::Sprite* item, engine::Animate* anim, engine::Vec2 in, engine::Vec2 out, float fromScale,
+              float toScale) {
+  item->runAction(engine::Sequence::create(
       engine::MoveTo::create(0, in), engine::ScaleTo::create(0, fromScale * fryvale::scaleX, fromScale * fryvale::scaleY),
       engine::Spawn::create(anim, engine::MoveTo::create(5.2f, out),
                             engine::ScaleTo::create(5.2f, toScale * fryvale::scaleX, toScale * fryvale::scaleY))));
@@ -200,12 +200,14 @@ void PlayArea::fryBeefFun() {
   runs::playSound("fry.mp3");
 
   fryMachineBeefAnim = runs::frames({"machine_ani_beef_1.png", "machine_ani_beef_2.png"}, 0.4f);
-  fryMachineBeefAction = runMachineParts(fryMachineBeef, fryMachineBeefAnim);
+  fryMachineBeefAction = runs::animate(fryMachineBeefAnim);
+  runMachineParts(fryMachineBeef, fryMachineBeefAction.get());
 
   // No stage 2: the patty shows raw for its first 2.6 s.
   machineBeefAnim =
       runs::frames(runs::stagePictures("beef_%d_%d.png", layout::storedInt(keys::globleBeef), {1, 1, 3, 4, 5}), 1.3f);
-  machineBeefAction = runChute(machineBeef, machineBeefAnim, machineBeefIn, machineBeefOut, 0.6f, 1.0f);
+  machineBeefAction = runs::animate(machineBeefAnim);
+  runChute(machineBeef, machineBeefAction.get(), machineBeefIn, machineBeefOut, 0.6f, 1.0f);
 }
 
 void PlayArea::frySausageFun() {
@@ -213,11 +215,13 @@ void PlayArea::frySausageFun() {
   runs::playSound("sausage.mp3");
 
   fryMachineSausageAnim = runs::frames({"machine_ani_sausage_1.png", "machine_ani_sausage_2.png"}, 0.4f);
-  fryMachineSausageAction = runMachineParts(fryMachineSausage, fryMachineSausageAnim);
+  fryMachineSausageAction = runs::animate(fryMachineSausageAnim);
+  runMachineParts(fryMachineSausage, fryMachineSausageAction.get());
 
   machineSausageAnim =
       runs::frames(runs::stagePictures("sausage_%d_%d.png", layout::storedInt(keys::globleSausage), {1, 1, 3, 4}), 1.3f);
-  machineSausageAction = runChute(machineSausage, machineSausageAnim, machineSausageIn, machineSausageOut, 0.5f, 0.8f);
+  machineSausageAction = runs::animate(machineSausageAnim);
+  runChute(machineSausage, machineSausageAction.get(), machineSausageIn, machineSausageOut, 0.5f, 0.8f);
 }
 
 // --- the machine's food, as the touch code takes, returns and uses it ------------

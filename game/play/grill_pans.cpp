@@ -33,12 +33,12 @@ struct PanKind {
   engine::Sprite** food;
   engine::Sprite** smoke;
   engine::Sprite** burnSmoke;
-  engine::Animate** cookAnim;
-  engine::Action** cookAction;
-  engine::Animate** smokeAnim;
-  engine::Action** smokeAction;
-  engine::Animate** burnSmokeAnim;
-  engine::Action** burnSmokeAction;
+  engine::AnimationRef* cookAnim;
+  engine::ActionRef<engine::Animate>* cookAction;
+  engine::AnimationRef* smokeAnim;
+  engine::ActionRef<engine::Animate>* smokeAction;
+  engine::AnimationRef* burnSmokeAnim;
+  engine::ActionRef<engine::Animate>* burnSmokeAction;
   const DesignPoint* panPoints;
   const char* panCountKey;
   const char* pictureSetKey;
@@ -118,16 +118,18 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   std::vector<std::string> stages;
   for (int stage = 1; stage <= k.cookedStage; ++stage) stages.push_back(engine::format(k.stagePicture, set, stage));
   k.cookAnim[i] = runs::frames(stages, kCookPerStage);
-  k.cookAction[i] = food->runAction(engine::Sequence::create(engine::FadeIn::create(0), k.cookAnim[i],
-                                                            engine::FadeTo::create(0, states::kCooked)));
+  k.cookAction[i] = runs::animate(k.cookAnim[i]);
+  food->runAction(engine::Sequence::create(engine::FadeIn::create(0), k.cookAction[i].get(),
+                                           engine::FadeTo::create(0, states::kCooked)));
 
   // A smoke run of the food that was on this pan before may still be fading
   // out; it would end this one's smoke early.
   k.smoke[i]->stopAllActions();
   k.smokeAnim[i] = runs::frames(runs::numberedPictures(k.smokePicture, {1, 2, 3, 4, 5}), 0.15f);
-  k.smokeAction[i] = k.smoke[i]->runAction(
-      engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeIn::create(0.1f),
-                               engine::Repeat::create(k.smokeAnim[i], 8), engine::FadeOut::create(0.1f)));
+  k.smokeAction[i] = runs::animate(k.smokeAnim[i]);
+  k.smoke[i]->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeIn::create(0.1f),
+                                                 engine::Repeat::create(k.smokeAction[i].get(), 8),
+                                                 engine::FadeOut::create(0.1f)));
 
   p.scheduleOnce(k.burnCallback[i], kBurnAfterPlacing);
 }
@@ -155,8 +157,9 @@ void burn(PlayArea& p, const PanKind& k, int i) {
   // Food put back burnt smokes again: the loop already running goes first,
   // or the loops pile up and flicker.
   k.burnSmoke[i]->stopAllActions();
-  k.burnSmokeAction[i] = k.burnSmoke[i]->runAction(
-      engine::Sequence::create(engine::FadeIn::create(0.1f), engine::RepeatForever::create(k.burnSmokeAnim[i])));
+  k.burnSmokeAction[i] = runs::animate(k.burnSmokeAnim[i]);
+  k.burnSmoke[i]->runAction(engine::Sequence::create(engine::FadeIn::create(0.1f),
+                                                     engine::RepeatForever::create(k.burnSmokeAction[i].get())));
 }
 
 void takeOff(PlayArea& p, const PanKind& k, int i) {

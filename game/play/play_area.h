@@ -122,6 +122,8 @@ class PlayArea : public engine::Layer {
   void onTouchMoved(engine::Touch* touch);
   void onTouchEnded(engine::Touch* touch);
   void onKeyReleased(int keyCode);
+  // The upgrade button's step of touch began: true when it opened the shop.
+  bool tapUpgradeButton();
 
   // --- pause popup buttons and leaving -----------------------------------------
   void funPauseHide();
@@ -174,8 +176,8 @@ class PlayArea : public engine::Layer {
   // Cola and fries stations
   engine::Sprite* cokeMachine = nullptr;
   engine::Sprite* cokeStream[3] = {};
-  engine::Animate* cokeStreamAnim[3] = {};
-  engine::Action* cokeStreamAction[3] = {};
+  engine::AnimationRef cokeStreamAnim[3];
+  engine::ActionRef<engine::Animate> cokeStreamAction[3];
   engine::Sprite* glassBack[3] = {};
   engine::Sprite* glassLiquid[3] = {};
   engine::Sprite* glassFront[3] = {};
@@ -185,10 +187,10 @@ class PlayArea : public engine::Layer {
   engine::Sprite* chipsBasket = nullptr;
   engine::Sprite* chipsMachine = nullptr;
   engine::Sprite* oilBubble = nullptr;
-  engine::Animate* chipsAnim = nullptr;
-  engine::Animate* oilBubbleAnim = nullptr;
-  engine::Action* chipsAction = nullptr;
-  engine::Action* oilBubbleAction = nullptr;
+  engine::AnimationRef chipsAnim;
+  engine::AnimationRef oilBubbleAnim;
+  engine::ActionRef<engine::Animate> chipsAction;
+  engine::ActionRef<engine::Animate> oilBubbleAction;
 
   // Coins, cupcakes, bin and assembly slots
   engine::Sprite* seatCoin[4][2] = {};
@@ -229,24 +231,24 @@ class PlayArea : public engine::Layer {
   engine::Sprite* beefSmoke[4] = {};
   engine::Sprite* beefBurnSmoke[4] = {};
   engine::Sprite* beefInWarmer[4] = {};
-  engine::Animate* beefCookAnim[4] = {};
-  engine::Animate* beefSmokeAnim[4] = {};
-  engine::Animate* beefBurnSmokeAnim[4] = {};
-  engine::Action* beefCookAction[4] = {};
-  engine::Action* beefSmokeAction[4] = {};
-  engine::Action* beefBurnSmokeAction[4] = {};
+  engine::AnimationRef beefCookAnim[4];
+  engine::AnimationRef beefSmokeAnim[4];
+  engine::AnimationRef beefBurnSmokeAnim[4];
+  engine::ActionRef<engine::Animate> beefCookAction[4];
+  engine::ActionRef<engine::Animate> beefSmokeAction[4];
+  engine::ActionRef<engine::Animate> beefBurnSmokeAction[4];
   int draggingBurger = 0;
   int draggingWarm = 0;
   engine::Sprite* sausageOnPan[4] = {};
   engine::Sprite* sausageSmoke[4] = {};
   engine::Sprite* sausageBurnSmoke[4] = {};
   engine::Sprite* sausageInWarmer[4] = {};
-  engine::Animate* sausageCookAnim[4] = {};
-  engine::Animate* sausageSmokeAnim[4] = {};
-  engine::Animate* sausageBurnSmokeAnim[4] = {};
-  engine::Action* sausageCookAction[4] = {};
-  engine::Action* sausageSmokeAction[4] = {};
-  engine::Action* sausageBurnSmokeAction[4] = {};
+  engine::AnimationRef sausageCookAnim[4];
+  engine::AnimationRef sausageSmokeAnim[4];
+  engine::AnimationRef sausageBurnSmokeAnim[4];
+  engine::ActionRef<engine::Animate> sausageCookAction[4];
+  engine::ActionRef<engine::Animate> sausageSmokeAction[4];
+  engine::ActionRef<engine::Animate> sausageBurnSmokeAction[4];
   int draggingHotdog = 0;
 
   // Condiments and fry machine
@@ -262,14 +264,14 @@ class PlayArea : public engine::Layer {
   engine::Sprite* fryMachineSausage = nullptr;
   engine::Sprite* machineBeef = nullptr;
   engine::Sprite* machineSausage = nullptr;
-  engine::Animate* fryMachineBeefAnim = nullptr;
-  engine::Animate* fryMachineSausageAnim = nullptr;
-  engine::Animate* machineBeefAnim = nullptr;
-  engine::Animate* machineSausageAnim = nullptr;
-  engine::Action* fryMachineBeefAction = nullptr;
-  engine::Action* fryMachineSausageAction = nullptr;
-  engine::Action* machineBeefAction = nullptr;
-  engine::Action* machineSausageAction = nullptr;
+  engine::AnimationRef fryMachineBeefAnim;
+  engine::AnimationRef fryMachineSausageAnim;
+  engine::AnimationRef machineBeefAnim;
+  engine::AnimationRef machineSausageAnim;
+  engine::ActionRef<engine::Animate> fryMachineBeefAction;
+  engine::ActionRef<engine::Animate> fryMachineSausageAction;
+  engine::ActionRef<engine::Animate> machineBeefAction;
+  engine::ActionRef<engine::Animate> machineSausageAction;
   engine::Vec2 machineBeefIn;
   engine::Vec2 machineBeefOut;
   engine::Vec2 machineSausageIn;

@@ -26,8 +26,13 @@ inline std::vector<std::string> stagePictures(const char* pattern, int set, std:
   return pictures;
 }
 
-inline engine::Animate* frames(const std::vector<std::string>& pictures, float perFrame) {
-  return engine::Animate::create(engine::Animation::create(pictures, perFrame));
+inline engine::AnimationRef frames(const std::vector<std::string>& pictures, float perFrame) {
+  return engine::Animation::create(pictures, perFrame);
+}
+
+// The animate action of an animation, kept as long as the field holding it.
+inline engine::ActionRef<engine::Animate> animate(const engine::AnimationRef& animation) {
+  return engine::keep(engine::Animate::create(animation));
 }
 
 inline void playSound(const char* file) {

@@ -1,5 +1,6 @@
 // What a finger does when it touches the kitchen.
 #include "engine/director.h"
+#include "game/app/button.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
@@ -8,7 +9,8 @@ namespace fryvale {
 // food) come with the pick-up work. Every touch is claimed, so the moves and
 // the end of it reach this layer as well.
 bool PlayArea::onTouchBegan(engine::Touch* touch) {
-  touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(touch->locationInView()));
+  touchPoint = touchInLayer(*this, *touch);
+  if (tapUpgradeButton()) return true;
   return true;
 }
 

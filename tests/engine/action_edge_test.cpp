@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/contract.h"
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -52,23 +53,28 @@ TEST_F(ActionEdges, StoppingTheHopLetsTheWalkLandOnItsSeat) {
   EXPECT_EQ(node->position(), Vec2(300.3f, 20));
 }
 
-TEST_F(ActionEdges, APointerPutTwiceIntoACompositeNeverCrashes) {
+TEST_F(ActionEdges, APointerPutTwiceIntoACompositeIsABrokenContractThatNeverCrashes) {
   engine::Node* node = addNode();
   int calls = 0;
-  auto* wait = engine::DelayTime::create(0.1f);
-  auto* call = engine::CallFunc::create([&] { ++calls; });
-  node->runAction(engine::Sequence::create(wait, call, wait, call));
-  auto* move = engine::MoveBy::create(0.1f, Vec2(1, 0));
-  node->runAction(engine::Spawn::create(move, move));
-  auto* scale = engine::ScaleTo::create(0.1f, 2);
-  node->runAction(engine::Sequence::create(scale, engine::Repeat::create(scale, 2)));
-  auto* fade = engine::FadeOut::create(0.1f);
-  node->runAction(engine::Sequence::create(fade, engine::RepeatForever::create(fade)));
-  auto* turn = engine::RotateBy::create(0.1f, 10);
-  node->runAction(engine::Sequence::create(turn, engine::EaseBounceInOut::create(turn)));
-  steps(60);
-  EXPECT_GE(calls, 1);
-  EXPECT_GE(log.lines().size(), 1u) << "the mistake should be logged";
+  expectBrokenContract(
+      [&] {
+        auto* wait = engine::DelayTime::create(0.1f);
+        auto* call = engine::CallFunc::create([&] { ++calls; });
+        node->runAction(engine::Sequence::create(wait, call, wait, call));
+        auto* move = engine::MoveBy::create(0.1f, Vec2(1, 0));
+        node->runAction(engine::Spawn::create(move, move));
+        auto* scale = engine::ScaleTo::create(0.1f, 2);
+        node->runAction(engine::Sequence::create(scale, engine::Repeat::create(scale, 2)));
+        auto* fade = engine::FadeOut::create(0.1f);
+        node->runAction(engine::Sequence::create(fade, engine::RepeatForever::create(fade)));
+        auto* turn = engine::RotateBy::create(0.1f, 10);
+        node->runAction(engine::Sequence::create(turn, engine::EaseBounceInOut::create(turn)));
+        steps(60);
+      },
+      "adopted twice", log);
+  if (!engine::contractsAreFatal()) {
+    EXPECT_GE(calls, 1);
+  }
 }
 
 struct LongCase {
@@ -132,17 +138,17 @@ TEST_F(ActionEdges, SequencesNestInSequences) {
   EXPECT_EQ(node->position(), Vec2(7, 2));
 }
 
-TEST_F(ActionEdges, AnEndedActionMayBeRunAgainOnItsNode) {
+TEST_F(ActionEdges, AnEndedActionKeptByARefMayBeRunAgainOnItsNode) {
   engine::Node* node = addNode();
   node->setPosition(0, 0);
-  engine::Action* step10 = node->runAction(engine::MoveBy::create(0.1f, Vec2(10, 0)));
+  engine::ActionRef<engine::Action> step10 = engine::keep(node->runAction(engine::MoveBy::create(0.1f, Vec2(10, 0))));
   stepUntilIdle(node);
-  node->runAction(step10);
+  node->runAction(step10.get());
   stepUntilIdle(node);
   EXPECT_EQ(node->positionX(), 20.0f);
   // But not on another node.
   engine::Node* other = addNode();
-  other->runAction(step10);
+  expectBrokenContract([&] { other->runAction(step10.get()); }, "belongs to another node or action", log);
   EXPECT_EQ(other->numberOfRunningActions(), 0);
 }
 

@@ -95,14 +95,46 @@ TEST_F(ActionLife, StopActionEndsOnlyThatOne) {
   EXPECT_NEAR(node->positionX(), 30, 0.01f);
 }
 
-TEST_F(ActionLife, ActionPointerStaysValidAfterItEnds) {
+TEST_F(ActionLife, AnActionRefKeepsAnActionValidAfterItEnds) {
   engine::Node* node = addNode();
-  engine::Action* fade = node->runAction(engine::FadeOut::create(0.1f));
+  engine::ActionRef<engine::Action> fade = engine::keep(node->runAction(engine::FadeOut::create(0.1f)));
   EXPECT_FALSE(fade->isDone());
   steps(10);
   EXPECT_TRUE(fade->isDone());
+  EXPECT_FALSE(fade->isRunning());
   EXPECT_EQ(fade->target(), node);
   EXPECT_EQ(node->numberOfRunningActions(), 0);
+}
+
+TEST_F(ActionLife, EndedActionsAreLetGoUnlessKept) {
+  // A weak pointer shows whether the engine still holds an action.
+  engine::Node* node = addNode();
+  std::weak_ptr<engine::Action> ran = engine::keep(node->runAction(engine::MoveBy::create(0.1f, Vec2(10, 0))));
+  engine::ActionRef<engine::Animate> kept = engine::keep(engine::Animate::create(engine::Animation::create({"a.png"}, 0.1f)));
+  std::weak_ptr<engine::Action> outer = engine::keep(node->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), kept.get())));
+  std::weak_ptr<engine::Action> neverRun = engine::keep(engine::DelayTime::create(1));
+  std::weak_ptr<engine::Action> stopped = engine::keep(node->runAction(engine::DelayTime::create(5)));
+  EXPECT_FALSE(ran.expired());
+  step();
+  EXPECT_TRUE(neverRun.expired()) << "an action never run goes at the end of the step";
+  node->stopAction(stopped.lock().get());
+  EXPECT_TRUE(stopped.expired()) << "a stopped action goes at once";
+  stepUntilIdle(node);
+  EXPECT_TRUE(ran.expired());
+  EXPECT_TRUE(outer.expired());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->isDone()) << "a kept child outlives the sequence that ran it";
+  EXPECT_EQ(d.actionManager().size(), 0u);
+}
+
+TEST_F(ActionLife, AKeptActionOutlivesItsNode) {
+  engine::Node* node = addNode();
+  engine::ActionRef<engine::Action> move = engine::keep(node->runAction(engine::MoveBy::create(1, Vec2(10, 0))));
+  step();
+  node->removeFromParent();
+  step();  // the node is gone
+  EXPECT_FALSE(move->isRunning());
+  EXPECT_FALSE(move->isDone());
 }
 
 TEST_F(ActionLife, ActionsDieWithTheirNode) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/contract.h"
+
 namespace engine_test {
 
 int EngineTest::stepNumber_ = 0;
@@ -68,6 +70,16 @@ int EngineTest::stepUntilIdle(const engine::Node* node, int maxSteps, double dt)
     ++taken;
   }
   return taken;
+}
+
+void expectBrokenContract(const std::function<void()>& code, const std::string& line,
+                          const test_support::LogCapture& log) {
+  if (engine::contractsAreFatal()) {
+    EXPECT_DEATH(code(), line);
+    return;
+  }
+  code();
+  EXPECT_GE(log.countContaining(line), 1) << "the broken contract should be logged: " << line;
 }
 
 void PrintTo(const Heard& h, std::ostream* os) { *os << "{" << h.who << " " << h.what << " #" << h.id << "}"; }

@@ -69,6 +69,11 @@ class EngineTest : public ::testing::Test {
   static int stepNumber_;
 };
 
+// Runs code that breaks an engine contract: in the sanitizer build it must
+// abort with the line; otherwise it must log the line and carry on.
+void expectBrokenContract(const std::function<void()>& code, const std::string& line,
+                          const test_support::LogCapture& log);
+
 // Touch records: which listener heard what, in order.
 struct Heard {
   std::string who;

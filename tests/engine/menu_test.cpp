@@ -152,6 +152,22 @@ TEST_F(MenuTest, DisabledItemsAndMenusDoNothing) {
   EXPECT_EQ(presses, 0);
 }
 
+TEST_F(MenuTest, InvisibleItemsAndMenusAreHitAllTheSame) {
+  // Visibility hides from drawing only; a menu hidden by scale 0 is not hit.
+  item->setVisible(false);
+  tapAt(onItem());
+  EXPECT_EQ(presses, 1);
+  item->setVisible(true);
+  menu->setVisible(false);
+  tapAt(onItem());
+  EXPECT_EQ(presses, 2);
+  menu->setVisible(true);
+  Vec2 at = onItem();
+  menu->setScale(0);
+  tapAt(at);
+  EXPECT_EQ(presses, 2);
+}
+
 TEST_F(MenuTest, AnItemRemovedWhileHeldIsForgotten) {
   d.touchBegan(1, onItem());
   item->removeFromParent();

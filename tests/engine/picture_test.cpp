@@ -2,6 +2,7 @@
 // once), dropping unused pictures, re-picturing and frame animation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,17 @@ TEST_F(Pictures, AMissingPictureIsAPlaceholderLoggedOnce) {
   EXPECT_EQ(log.countContaining("no_such_picture.png"), 1);
   steps(3);
   EXPECT_EQ(log.countContaining("no_such_picture.png"), 1);
+}
+
+TEST_F(Pictures, TheProgramMayExitWithoutAResetAfterAMissingPicture) {
+  // The director is destroyed at exit with a sprite of a missing picture on
+  // stage; clearing the cache then must touch nothing already destroyed.
+  EXPECT_EXIT(
+      {
+        addSprite("nowhere.png");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Pictures, BadFilesAreTreatedAsMissing) {

@@ -124,6 +124,25 @@ TEST_F(SceneChange, ThroughAFadeTheNewSceneRunsFromTheStart) {
   EXPECT_EQ(drawn.back(), next);
 }
 
+TEST_F(SceneChange, ThroughAFadeTheOldSceneStopsAtTheStart) {
+  Probe* old = Probe::create();
+  scene->addChild(old);
+  old->setPosition(0, 0);
+  old->runAction(engine::MoveBy::create(2, Vec2(120, 0)));
+  old->schedule(&Probe::tick, 0.25f, engine::kRepeatForever, 0);
+  steps(30);
+  ASSERT_EQ(old->ticks, (std::vector<int>{15, 30}));
+  float xAtFade = old->positionX();
+
+  d.replaceScene(makeScene(nullptr, nullptr), 1.0f);
+  steps(29);
+  ASSERT_TRUE(d.isTransitioning());
+  EXPECT_EQ(d.sceneToDraw(), scene) << "the old scene is still drawn";
+  EXPECT_FALSE(old->isRunning());
+  EXPECT_EQ(old->ticks, (std::vector<int>{15, 30})) << "no timer of the old scene fires under the veil";
+  EXPECT_EQ(old->positionX(), xAtFade) << "its actions stand still";
+}
+
 TEST_F(SceneChange, NoInputReachesAnythingDuringAFade) {
   std::vector<std::string> heard;
   auto hear = [&](engine::Layer* layer, const std::string& who) {

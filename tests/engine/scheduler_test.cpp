@@ -91,6 +91,22 @@ TEST_F(Timers, ReschedulingARepeatingTimerKeepsItsPendingRun) {
   EXPECT_EQ(p->ticks, (std::vector<int>{300, 420, 540}));
 }
 
+TEST_F(Timers, ReschedulingKeepsTheCountOfRunsLeft) {
+  // A pending one-shot asked again as a repeating timer stays a one-shot, and
+  // a timer with two more runs keeps them when asked to repeat for ever.
+  Probe* once = addProbe();
+  once->scheduleOnce(&Probe::tick, 1.0f);
+  once->schedule(&Probe::tick, 0.5f, engine::kRepeatForever, 0);
+  Probe* twice = addProbe();
+  twice->schedule(&Probe::tick, 0.5f, 2, 0);
+  steps(31);
+  twice->schedule(&Probe::tick, 0.25f, engine::kRepeatForever, 0);
+  steps(300);
+  EXPECT_EQ(once->ticks, std::vector<int>{60});
+  EXPECT_EQ(twice->ticks, (std::vector<int>{30, 45, 60}));
+  EXPECT_FALSE(twice->isScheduled(&Probe::tick));
+}
+
 TEST_F(Timers, OneShotMayScheduleItselfAgain) {
   Probe* p = addProbe();
   std::vector<bool> scheduledInside;

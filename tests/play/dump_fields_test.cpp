@@ -25,7 +25,7 @@ std::vector<std::string> declaredFields() {
   std::vector<std::string> names;
   if (begin == std::string::npos || end == std::string::npos) return names;
   const std::string block = header.substr(begin, end - begin);
-  const std::regex field(R"(\n\s+(?:engine::\w+\*?|int|float)\s+(\w+))");
+  const std::regex field(R"(\n\s+(?:engine::\w+(?:<[\w:]+>)?\*?|int|float)\s+(\w+))");
   for (auto it = std::sregex_iterator(block.begin(), block.end(), field); it != std::sregex_iterator(); ++it) {
     names.push_back((*it)[1]);
   }
@@ -70,6 +70,19 @@ TEST_P(OpenAnyLevel, BuildsTheKitchenOfThatLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OpenAnyLevel, ::testing::Values(0, 1, 500, 999));
+
+TEST(Dump, ShowsAnAnimationsFramesAndDelayAndItsAnimateAction) {
+  // The fry machine's chute animation is made at the start and kept by its
+  // field after the animate action of it has ended.
+  PlayRun run;
+  run.openLevel(0, "store bool globleFlagFryMachine true\nstore bool globleFlagTogal true\n");
+  run.run("wait 7\n");
+  const std::string json = run.runner().dump({"machineBeefAnim", "machineBeefAction"});
+  EXPECT_NE(json.find(R"("machineBeefAnim":{"frames":["beef_1_1.png","beef_1_1.png","beef_1_3.png","beef_1_4.png","beef_1_5.png"],"delay":1.3})"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("machineBeefAction":{"type":"Animate","running":false,"done":true})"), std::string::npos) << json;
+}
 
 }  // namespace
 }  // namespace fryvale::testing

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/store/save_layout.h"
+#include "game/app/save_identity.h"
 #include "store_test_support.h"
 
 namespace {
@@ -49,13 +50,13 @@ void foreignApplicationId(const std::string& path) {
 void newerLayout(const std::string& path) {
   store_test::runSql(path, std::string(engine::save_layout::kCreateTable) +
                                "; INSERT INTO entries VALUES ('globleCoin', 'int', 5)" +
-                               "; PRAGMA application_id = " + std::to_string(engine::save_layout::kApplicationId) +
+                               "; PRAGMA application_id = " + std::to_string(fryvale::kSaveIdentity.applicationId) +
                                "; PRAGMA user_version = " + std::to_string(engine::save_layout::kLayoutVersion + 1));
 }
 
 void ourIdWithoutTheTable(const std::string& path) {
   store_test::runSql(path, "CREATE TABLE entries (k TEXT, v INTEGER)"
-                           "; PRAGMA application_id = " + std::to_string(engine::save_layout::kApplicationId) +
+                           "; PRAGMA application_id = " + std::to_string(fryvale::kSaveIdentity.applicationId) +
                            "; PRAGMA user_version = " + std::to_string(engine::save_layout::kLayoutVersion));
 }
 
@@ -88,7 +89,7 @@ TEST_P(BadSaveFile, IsMovedAsideAndAFreshSaveStarts) {
   ASSERT_FALSE(original.empty());
 
   store_test::LogCapture log;
-  auto store = SaveStore::open(path_);
+  auto store = SaveStore::open(path_, fryvale::kSaveIdentity);
   EXPECT_TRUE(store->persistent());
   EXPECT_EQ(store->path(), path_);
   EXPECT_TRUE(store->entries().empty());
@@ -113,7 +114,7 @@ TEST_P(BadSaveFile, IsMovedAsideAndAFreshSaveStarts) {
   store->flush();
   store.reset();
   log.clear();
-  EXPECT_EQ(SaveStore::open(path_)->getInt("globleCoin"), 70);
+  EXPECT_EQ(SaveStore::open(path_, fryvale::kSaveIdentity)->getInt("globleCoin"), 70);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
@@ -123,7 +124,7 @@ TEST(BadSaveFileLog, GoesAsideWithTheFile) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
   {
-    auto store = SaveStore::open(path);
+    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
     for (int i = 0; i < 50; ++i) {
       store->setInt(engine::format("globleStar_%d", i), 3);
       store->flush();
@@ -137,7 +138,7 @@ TEST(BadSaveFileLog, GoesAsideWithTheFile) {
   std::filesystem::rename(dir.file("left-behind-wal"), path + "-wal");
 
   store_test::LogCapture log;
-  auto store = SaveStore::open(path);
+  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
   EXPECT_TRUE(store->persistent());
   EXPECT_TRUE(store->entries().empty());
   EXPECT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
@@ -158,7 +159,7 @@ TEST(BadSaveFileName, TwoBadFilesKeepBothCopies) {
   store_test::LogCapture log;
   for (int i = 0; i < 2; ++i) {
     writeFile(path, "broken save number " + std::to_string(i) + std::string(600, '#'));
-    EXPECT_TRUE(SaveStore::open(path)->persistent());
+    EXPECT_TRUE(SaveStore::open(path, fryvale::kSaveIdentity)->persistent());
   }
   int copies = 0;
   for (const std::string& name : dir.names()) copies += name.find("save.db.corrupt-") == 0 ? 1 : 0;

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/save_identity.h"
 #include "store_test_support.h"
 
 namespace {
@@ -28,7 +30,7 @@ constexpr int kRounds = 30;
 std::string slotKey(int slot) { return engine::format("slot_%03d_%s", slot, std::string(60, 'x').c_str()); }
 
 [[noreturn]] void writeUntilKilled(const std::string& path, int reportFd) {
-  auto store = SaveStore::open(path);
+  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
   if (!store->persistent()) _exit(3);
   for (int32_t n = store->getInt("counter") + 1;; ++n) {
     store->setInt("counter", n);
@@ -69,8 +71,10 @@ int32_t runWriterAndKill(const std::string& path, bool waitForFirstFlush, std::c
 TEST(StoreCrash, KilledWritersLoseNothingFlushedAndTearNothing) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  // A fresh seed each run; FRYVALE_CRASH_SEED replays the one a failure names.
+  const char* given = std::getenv("FRYVALE_CRASH_SEED");
+  const unsigned seed = given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with FRYVALE_CRASH_SEED=" + std::to_string(seed) + ")");
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> pauseMicros(0, 15000);
 
@@ -87,7 +91,7 @@ TEST(StoreCrash, KilledWritersLoseNothingFlushedAndTearNothing) {
     if (round % 2 == 0 && round != kRounds - 1) continue;
 
     store_test::LogCapture log;
-    auto store = SaveStore::open(path);
+    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
     ASSERT_TRUE(store->persistent());
     int32_t counter = store->getInt("counter");
     EXPECT_GE(counter, mustHave);

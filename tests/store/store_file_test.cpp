@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/store/save_layout.h"
+#include "game/app/save_identity.h"
 #include "store_test_support.h"
 
 namespace {
@@ -23,7 +24,7 @@ class StoreFile : public ::testing::Test {
 };
 
 TEST_F(StoreFile, WritesReachTheFileOnlyAtFlush) {
-  auto store = SaveStore::open(path_);
+  auto store = SaveStore::open(path_, fryvale::kSaveIdentity);
   store->setInt("globleCoin", 40);
   store->setInt("currentLevel", 7);
   EXPECT_EQ(store->getInt("globleCoin"), 40);
@@ -35,7 +36,7 @@ TEST_F(StoreFile, WritesReachTheFileOnlyAtFlush) {
 }
 
 TEST_F(StoreFile, AnUnflushedWriteShadowsTheSavedValue) {
-  auto store = SaveStore::open(path_);
+  auto store = SaveStore::open(path_, fryvale::kSaveIdentity);
   store->setInt("globleCoin", 40);
   store->flush();
   store->setInt("globleCoin", 15);
@@ -46,13 +47,13 @@ TEST_F(StoreFile, AnUnflushedWriteShadowsTheSavedValue) {
 }
 
 TEST_F(StoreFile, ClosingSavesWritesNotYetFlushed) {
-  SaveStore::open(path_)->setBool("isRunMoreThanOnce", true);
-  EXPECT_TRUE(SaveStore::open(path_)->getBool("isRunMoreThanOnce"));
+  SaveStore::open(path_, fryvale::kSaveIdentity)->setBool("isRunMoreThanOnce", true);
+  EXPECT_TRUE(SaveStore::open(path_, fryvale::kSaveIdentity)->getBool("isRunMoreThanOnce"));
 }
 
 TEST_F(StoreFile, TheFileCarriesItsIdentityAndLogMode) {
-  SaveStore::open(path_)->setInt("globleCoin", 1);
-  EXPECT_EQ(queryText(path_, "PRAGMA application_id"), std::to_string(engine::save_layout::kApplicationId));
+  SaveStore::open(path_, fryvale::kSaveIdentity)->setInt("globleCoin", 1);
+  EXPECT_EQ(queryText(path_, "PRAGMA application_id"), std::to_string(fryvale::kSaveIdentity.applicationId));
   EXPECT_EQ(queryText(path_, "PRAGMA user_version"), std::to_string(engine::save_layout::kLayoutVersion));
   EXPECT_EQ(queryText(path_, "PRAGMA journal_mode"), "wal");
 }
@@ -60,7 +61,7 @@ TEST_F(StoreFile, TheFileCarriesItsIdentityAndLogMode) {
 TEST_F(StoreFile, AFullSaveComesBackWholeAndQuietly) {
   store_test::writeLevelSave(path_, 1000);
   store_test::LogCapture log;
-  auto store = SaveStore::open(path_);
+  auto store = SaveStore::open(path_, fryvale::kSaveIdentity);
   EXPECT_TRUE(store->persistent());
   EXPECT_EQ(store->path(), path_);
   for (int i = 0; i < 1000; ++i) {

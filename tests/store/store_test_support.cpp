@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "game/app/save_identity.h"
 
 namespace store_test {
 
@@ -63,7 +64,7 @@ std::string queryText(const std::string& path, const std::string& sql, const std
 }
 
 void writeLevelSave(const std::string& path, int levels) {
-  auto store = engine::SaveStore::open(path);
+  auto store = engine::SaveStore::open(path, fryvale::kSaveIdentity);
   ASSERT_TRUE(store->persistent());
   for (int i = 0; i < levels; ++i) {
     store->setInt(engine::format("globleStar_%d", i), i % 4);

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/save_store.h"
+#include "game/app/save_identity.h"
 #include "store_test_support.h"
 
 namespace {
@@ -92,7 +93,7 @@ ChildReport openInUnprivilegedChild(const std::string& path) {
     std::ostringstream out;
     {
       store_test::LogCapture log;
-      auto store = SaveStore::open(path);
+      auto store = SaveStore::open(path, fryvale::kSaveIdentity);
       store->setInt("globleCoin", 25);
       store->flush();
       out << "persistent=" << store->persistent() << "\npath=" << store->path()
@@ -162,7 +163,7 @@ TEST(StoreHeldByAnotherProgram, FallsBackToMemoryAndLeavesTheFileAlone) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     store_test::LogCapture log;
-    auto store = SaveStore::open(path);
+    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
     EXPECT_FALSE(store->persistent());
     ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
     EXPECT_NE(log.lines()[0].find(kNotSaved), std::string::npos) << log.lines()[0];
@@ -171,7 +172,7 @@ TEST(StoreHeldByAnotherProgram, FallsBackToMemoryAndLeavesTheFileAlone) {
   sqlite3_close(other);
 
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"save.db"}));
-  auto store = SaveStore::open(path);
+  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
   EXPECT_TRUE(store->persistent());
   EXPECT_EQ(store->getInt("globleLevelScore_9"), 109);
 }
@@ -208,7 +209,7 @@ size_t linesWith(const std::vector<std::string>& lines, const std::string& text)
 TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
-  auto store = SaveStore::open(path);
+  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
   store->setInt("globleCoin", 100);
   store->flush();
 
@@ -230,7 +231,7 @@ TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
   EXPECT_EQ(linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
   store.reset();
 
-  auto reopened = SaveStore::open(path);
+  auto reopened = SaveStore::open(path, fryvale::kSaveIdentity);
   EXPECT_EQ(reopened->getInt("globleCoin"), 350);
   EXPECT_EQ(reopened->getInt("globleStar_0"), 3);
   EXPECT_EQ(reopened->getInt("globleLevelScore_0"), 250);

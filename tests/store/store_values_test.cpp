@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/save_store.h"
+#include "game/app/save_identity.h"
 #include "store_test_support.h"
 
 namespace {
@@ -18,7 +19,7 @@ enum class Stage { Memory, Written, Flushed, Reopened };
 class StoreValues : public ::testing::TestWithParam<Stage> {
  protected:
   void SetUp() override {
-    store_ = GetParam() == Stage::Memory ? SaveStore::openInMemory() : SaveStore::open(dir_.file("save.db"));
+    store_ = GetParam() == Stage::Memory ? SaveStore::openInMemory() : SaveStore::open(dir_.file("save.db"), fryvale::kSaveIdentity);
   }
 
   // Brings the writes to the stage under test.
@@ -26,7 +27,7 @@ class StoreValues : public ::testing::TestWithParam<Stage> {
     if (GetParam() == Stage::Flushed || GetParam() == Stage::Reopened) store_->flush();
     if (GetParam() == Stage::Reopened) {
       store_.reset();
-      store_ = SaveStore::open(dir_.file("save.db"));
+      store_ = SaveStore::open(dir_.file("save.db"), fryvale::kSaveIdentity);
       ASSERT_TRUE(store_->persistent());
     }
   }

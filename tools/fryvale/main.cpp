@@ -19,7 +19,6 @@
 #include "engine/save_store.h"
 #include "engine/sdl/desktop_input.h"
 #include "engine/sdl/desktop_loop.h"
-#include "engine/sdl/desktop_options.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/frame_capture.h"
 #include "engine/sdl/sdl_audio.h"
@@ -28,13 +27,17 @@
 #include "engine/view.h"
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
+#include "game/app/save_identity.h"
 #include "tools/fryvale/about.h"
 #include "tools/fryvale/asset_folder.h"
+#include "tools/fryvale/desktop_options.h"
 #include "tools/sim/runner.h"
 
 namespace {
 
 namespace sdl = engine::sdl;
+
+constexpr const char* kWindowTitle = "Fryvale";
 
 constexpr const char* kNoDisplay =
     "fryvale: there is no display to open a window on; to see the game without one, take a screenshot "
@@ -61,7 +64,7 @@ void registerDesktopHost(engine::Director& d) {
 }
 
 std::unique_ptr<engine::SaveStore> openSave(const std::string& chosen) {
-  if (!chosen.empty()) return engine::SaveStore::open(chosen);
+  if (!chosen.empty()) return engine::SaveStore::open(chosen, fryvale::kSaveIdentity);
   char* folder = SDL_GetPrefPath("", "Fryvale");
   if (folder == nullptr) {
     engine::log("no per-user folder for the save (%s); progress is not kept after this run", SDL_GetError());
@@ -69,10 +72,10 @@ std::unique_ptr<engine::SaveStore> openSave(const std::string& chosen) {
   }
   std::string path = std::string(folder) + "save.db";
   SDL_free(folder);
-  return engine::SaveStore::open(path);
+  return engine::SaveStore::open(path, fryvale::kSaveIdentity);
 }
 
-int takeScreenshot(const sdl::DesktopOptions& options, const std::string& assetDir) {
+int takeScreenshot(const fryvale::DesktopOptions& options, const std::string& assetDir) {
   std::string scenario;
   if (!readFile(options.scenario, scenario)) {
     std::fprintf(stderr, "fryvale: cannot read the scenario %s: %s\n", options.scenario.c_str(),
@@ -93,7 +96,7 @@ int takeScreenshot(const sdl::DesktopOptions& options, const std::string& assetD
     return 1;
   }
   std::string error;
-  auto window = sdl::DesktopWindow::open({"Fryvale", options.size, true}, &error);
+  auto window = sdl::DesktopWindow::open({kWindowTitle, options.size, true}, &error);
   if (!window) {
     std::fprintf(stderr, "fryvale: no offscreen frame could be made (%s)\n", error.c_str());
     return 1;
@@ -136,7 +139,7 @@ void skipUnreachableWayland() {
   }
 }
 
-int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
+int play(const fryvale::DesktopOptions& options, const std::string& assetDir) {
   skipUnreachableWayland();
   sdl::SdlSystem system;
   if (!system.ok() || noRealDisplay()) {
@@ -145,14 +148,14 @@ int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
   }
   auto& d = engine::Director::instance();
   d.textureCache().setAssetDir(assetDir);
-  d.setView(engine::View::create("Fryvale", options.size));
+  d.setView(engine::View::create(kWindowTitle, options.size));
   d.setStore(openSave(options.savePath));
   d.setAudio(std::make_unique<sdl::SdlAudio>(assetDir));
   d.random().seedFromSystem();
   registerDesktopHost(d);
 
   std::string error;
-  auto window = sdl::DesktopWindow::open({"Fryvale", options.size, false}, &error);
+  auto window = sdl::DesktopWindow::open({kWindowTitle, options.size, false}, &error);
   if (!window) {
     std::fprintf(stderr, "fryvale: no window could be opened (%s); %s", error.c_str(),
                  "a screenshot works without one: fryvale --screenshot OUT.png --scenario FILE\n");
@@ -180,17 +183,17 @@ int play(const sdl::DesktopOptions& options, const std::string& assetDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (fryvale::desktop::printVersionOrHelp(argc, argv, sdl::kDesktopUsage, fryvale::desktop::defaultAssetDir())) {
+  if (fryvale::desktop::printVersionOrHelp(argc, argv, fryvale::kDesktopUsage, fryvale::desktop::defaultAssetDir())) {
     return 0;
   }
-  sdl::DesktopOptions options;
+  fryvale::DesktopOptions options;
   std::string error;
-  if (!sdl::parseDesktopOptions(argc, argv, options, &error)) {
-    std::fprintf(stderr, "fryvale: %s\n%s", error.c_str(), sdl::kDesktopUsage);
+  if (!fryvale::parseDesktopOptions(argc, argv, options, &error)) {
+    std::fprintf(stderr, "fryvale: %s\n%s", error.c_str(), fryvale::kDesktopUsage);
     return 2;
   }
   if (options.help) {
-    std::fputs(sdl::kDesktopUsage, stdout);
+    std::fputs(fryvale::kDesktopUsage, stdout);
     return 0;
   }
   std::string assetDir = options.assetDir.empty() ? fryvale::desktop::defaultAssetDir() : options.assetDir;

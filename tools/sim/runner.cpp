@@ -16,6 +16,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "game/app/save_identity.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/sim/dump.h"
 #include "tools/sim/screens.h"
@@ -70,7 +71,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
       savePath_ = tempDir_ + "/save.sqlite";
     }
   }
-  d.setStore(savePath_.empty() ? engine::SaveStore::openInMemory() : engine::SaveStore::open(savePath_));
+  d.setStore(savePath_.empty() ? engine::SaveStore::openInMemory() : engine::SaveStore::open(savePath_, fryvale::kSaveIdentity));
   d.textureCache().setAssetDir(options_.assetDir);
   d.setView(engine::View::create("Fryvale", options_.size));
   d.random().seed(options_.seed);

@@ -1,5 +1,4 @@
-// The desktop game's command line, the frame's fit into the window, and the
-// frame loop's measured step.
+// The frame's fit into the window and the frame loop's measured step.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,59 +7,10 @@
 #include <vector>
 
 #include "engine/sdl/desktop_loop.h"
-#include "engine/sdl/desktop_options.h"
 #include "engine/sdl/frame_fit.h"
 
 namespace fryvale::testing {
 namespace {
-
-using engine::sdl::DesktopOptions;
-
-struct ArgsCase {
-  std::vector<const char*> args;
-  bool ok;
-  float width, height;
-  std::string save, screenshot, scenario;
-};
-
-// Test names in ctest say the case, not its bytes.
-void PrintTo(const ArgsCase& c, std::ostream* os) { for (const char* a : c.args) *os << a << " "; }
-
-class DesktopCommandLine : public ::testing::TestWithParam<ArgsCase> {};
-
-TEST_P(DesktopCommandLine, Parses) {
-  const ArgsCase& c = GetParam();
-  std::vector<const char*> argv{"fryvale"};
-  argv.insert(argv.end(), c.args.begin(), c.args.end());
-  DesktopOptions o;
-  std::string error;
-  ASSERT_EQ(engine::sdl::parseDesktopOptions(static_cast<int>(argv.size()), argv.data(), o, &error), c.ok) << error;
-  if (!c.ok) {
-    EXPECT_FALSE(error.empty());
-    return;
-  }
-  EXPECT_EQ(o.size, engine::Size(c.width, c.height));
-  EXPECT_EQ(o.savePath, c.save);
-  EXPECT_EQ(o.screenshot, c.screenshot);
-  EXPECT_EQ(o.scenario, c.scenario);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DesktopCommandLine,
-    ::testing::Values(ArgsCase{{}, true, 1024, 768, "", "", ""},
-                      ArgsCase{{"--size", "1920x1080"}, true, 1920, 1080, "", "", ""},
-                      ArgsCase{{"--size=800x600", "--save", "/tmp/s.db"}, true, 800, 600, "/tmp/s.db", "", ""},
-                      ArgsCase{{"--screenshot", "a.png", "--scenario", "b.txt"}, true, 1024, 768, "", "a.png",
-                               "b.txt"},
-                      ArgsCase{{"--screenshot", "a.png"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--scenario", "b.txt"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--size", "big"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--size", "0x768"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--size", "1024x768x2"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--save"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--save="}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"--fullscreen"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"level.txt"}, false, 0, 0, "", "", ""}));
 
 struct FitCase {
   float frameW, frameH;

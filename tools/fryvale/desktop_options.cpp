@@ -1,9 +1,9 @@
-#include "engine/sdl/desktop_options.h"
+#include "tools/fryvale/desktop_options.h"
 
 #include <charconv>
 #include <string_view>
 
-namespace engine::sdl {
+namespace fryvale {
 
 const char* const kDesktopUsage =
     "usage: fryvale [--size WxH] [--save FILE] [--assets DIR] [--screenshot FILE --scenario FILE]\n"
@@ -14,7 +14,7 @@ const char* const kDesktopUsage =
 
 namespace {
 
-bool parseSize(std::string_view text, Size& out) {
+bool parseSize(std::string_view text, engine::Size& out) {
   size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
   std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
@@ -26,7 +26,7 @@ bool parseSize(std::string_view text, Size& out) {
   }
   // Beyond any display there is; keeps the window and its pixels sane.
   if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
-  out = Size(static_cast<float>(w), static_cast<float>(h));
+  out = engine::Size(static_cast<float>(w), static_cast<float>(h));
   return true;
 }
 
@@ -76,4 +76,4 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
   return true;
 }
 
-}  // namespace engine::sdl
+}  // namespace fryvale

@@ -6,10 +6,10 @@
 
 #include "engine/math.h"
 
-namespace engine::sdl {
+namespace fryvale {
 
 struct DesktopOptions {
-  Size size{1024, 768};  // window size in points, handed to the start-up handler
+  engine::Size size{1024, 768};  // window size in points, handed to the start-up handler
   std::string savePath;  // "" = save.db in the per-user preference folder
   std::string assetDir;  // "" = the built asset folder
   std::string screenshot;
@@ -22,4 +22,4 @@ extern const char* const kDesktopUsage;
 // False with *error set when the command line makes no sense.
 bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out, std::string* error);
 
-}  // namespace engine::sdl
+}  // namespace fryvale

@@ -1,0 +1,93 @@
+// The core engine names no program and needs no backend: its own audio is a
+// silent one, and the save's identity comes from the program that opens it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/headless/headless_audio.h"
+#include "engine/save_store.h"
+#include "engine_fixture.h"
+
+namespace engine_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readSource(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The files of engine/ and its subfolders, except the backends'.
+std::vector<fs::path> coreSources() {
+  std::vector<fs::path> out;
+  const fs::path root = fs::path(FRYVALE_SOURCE_DIR) / "engine";
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string rel = fs::relative(e.path(), root).string();
+    if (!e.is_regular_file() || rel.starts_with("headless/") || rel.starts_with("sdl/")) continue;
+    if (e.path().extension() == ".h" || e.path().extension() == ".cpp") out.push_back(e.path());
+  }
+  return out;
+}
+
+TEST(CoreEngine, IncludesNoBackendAndNamesNoProgram) {
+  const std::vector<fs::path> sources = coreSources();
+  ASSERT_GT(sources.size(), 20u);
+  const std::regex backendInclude(R"(#include\s+"engine/(headless|sdl)/)");
+  const std::regex programName(R"("[^"\n]*Fryvale[^"\n]*")");
+  for (const fs::path& p : sources) {
+    const std::string text = readSource(p);
+    EXPECT_FALSE(std::regex_search(text, backendInclude)) << p << " includes a backend";
+    EXPECT_FALSE(std::regex_search(text, programName)) << p << " writes the program's name";
+  }
+}
+
+class ProgramIdentity : public EngineTest {};
+
+TEST_F(ProgramIdentity, WithoutABackendTheAudioIsSilentAndKeepsWhatItIsTold) {
+  d.reset();  // no audio set
+  engine::Audio& audio = d.audio();
+  EXPECT_EQ(dynamic_cast<engine::HeadlessAudio*>(&audio), nullptr) << "the core's own audio, not the headless one";
+  audio.setBackgroundMusicVolume(0);
+  audio.setEffectsVolume(0.5f);
+  audio.playBackgroundMusic("Background Music.mp3", true);
+  EXPECT_EQ(audio.playEffect("Button Tap.wav"), 0u) << "nothing is played";
+  EXPECT_EQ(audio.backgroundMusicVolume(), 0.0f);
+  EXPECT_EQ(audio.effectsVolume(), 0.5f);
+  EXPECT_EQ(audio.currentMusic(), "Background Music.mp3");
+}
+
+TEST_F(ProgramIdentity, ASaveBelongsToTheProgramThatMadeIt) {
+  constexpr engine::SaveIdentity kOne{0x4f6e6531, "First"};
+  constexpr engine::SaveIdentity kTwo{0x54776f32, "Second"};
+  TempDir dir;
+  const std::string path = dir.file("save.db");
+  {
+    auto store = engine::SaveStore::open(path, kOne);
+    store->setInt("globleCoin", 70);
+    store->flush();
+  }
+  EXPECT_EQ(engine::SaveStore::open(path, kOne)->getInt("globleCoin"), 70);
+
+  auto other = engine::SaveStore::open(path, kTwo);
+  EXPECT_EQ(other->getInt("globleCoin"), 0) << "a fresh save for the second program";
+  EXPECT_EQ(log.countContaining("it is not a Second save (application id 0x4f6e6531)"), 1);
+  // The first program's save is set aside, not lost.
+  std::vector<std::string> aside;
+  for (const std::string& name : dir.names()) {
+    if (name != "save.db" && !name.ends_with("-wal") && !name.ends_with("-shm")) aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(engine::SaveStore::open(dir.file(aside[0]), kOne)->getInt("globleCoin"), 70);
+}
+
+}  // namespace
+}  // namespace engine_test
