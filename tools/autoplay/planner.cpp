@@ -58,56 +58,59 @@ struct Assignment {
   int burgerWantsWithoutSlot = 0, hotdogWantsWithoutSlot = 0;
 };
 
+// Finished matches first, over all orders by urgency; then, for the orders
+// left, the bun furthest along that can still become the order, else an
+// empty slot.
 Assignment assign(const KitchenView& k, const std::vector<const Seat*>& urgent) {
   Assignment a;
   a.burgerSlotTaken.assign(k.burgerSlots.size(), false);
   a.hotdogSlotTaken.assign(k.hotdogSlots.size(), false);
-  // A finished match first, then the bun furthest along that can still
-  // become the order, then an empty slot.
   for (const Seat* s : urgent) {
-    if (!s->wantsBurger) continue;
-    Toppings want = burgerToppings(s->burgerCode);
-    int best = -1, bestRank = -1;
     for (const BurgerSlot& b : k.burgerSlots) {
-      if (a.burgerSlotTaken[b.index]) continue;
-      int rank = -1;
-      if (b.bun && b.beef && b.code == s->burgerCode) {
-        rank = 100;
-      } else if (b.bun && fits(b, want)) {
-        rank = 10 + progress(b);
-      } else if (!b.bun) {
-        rank = 0;
+      if (s->wantsBurger && !a.burgerSlotTaken[b.index] && b.bun && b.beef && b.code == s->burgerCode) {
+        a.burgerSlotOfSeat[s->index] = b.index;
+        a.burgerSlotTaken[b.index] = true;
+        break;
       }
-      if (rank > bestRank) best = b.index, bestRank = rank;
     }
-    if (best >= 0) {
-      a.burgerSlotOfSeat[s->index] = best;
-      a.burgerSlotTaken[best] = true;
-    } else {
-      ++a.burgerWantsWithoutSlot;
+    for (const HotdogSlot& h : k.hotdogSlots) {
+      if (s->wantsHotdog && !a.hotdogSlotTaken[h.index] && h.bun && h.sausage && h.code == s->hotdogCode) {
+        a.hotdogSlotOfSeat[s->index] = h.index;
+        a.hotdogSlotTaken[h.index] = true;
+        break;
+      }
     }
   }
   for (const Seat* s : urgent) {
-    if (!s->wantsHotdog) continue;
-    bool ketchup = s->hotdogCode == codes::kKetchup;
-    int best = -1, bestRank = -1;
-    for (const HotdogSlot& h : k.hotdogSlots) {
-      if (a.hotdogSlotTaken[h.index]) continue;
-      int rank = -1;
-      if (h.bun && h.sausage && h.code == s->hotdogCode) {
-        rank = 100;
-      } else if (h.bun && (!h.ketchup || ketchup)) {
-        rank = 10 + (h.sausage ? 4 : 0) + (h.ketchup ? 1 : 0);
-      } else if (!h.bun) {
-        rank = 0;
+    if (s->wantsBurger && a.burgerSlotOfSeat[s->index] < 0) {
+      Toppings want = burgerToppings(s->burgerCode);
+      int best = -1, bestRank = -1;
+      for (const BurgerSlot& b : k.burgerSlots) {
+        if (a.burgerSlotTaken[b.index]) continue;
+        int rank = b.bun ? (fits(b, want) ? 1 + progress(b) : -1) : 0;
+        if (rank > bestRank) best = b.index, bestRank = rank;
       }
-      if (rank > bestRank) best = h.index, bestRank = rank;
+      if (best >= 0) {
+        a.burgerSlotOfSeat[s->index] = best;
+        a.burgerSlotTaken[best] = true;
+      } else {
+        ++a.burgerWantsWithoutSlot;
+      }
     }
-    if (best >= 0) {
-      a.hotdogSlotOfSeat[s->index] = best;
-      a.hotdogSlotTaken[best] = true;
-    } else {
-      ++a.hotdogWantsWithoutSlot;
+    if (s->wantsHotdog && a.hotdogSlotOfSeat[s->index] < 0) {
+      bool ketchup = s->hotdogCode == codes::kKetchup;
+      int best = -1, bestRank = -1;
+      for (const HotdogSlot& h : k.hotdogSlots) {
+        if (a.hotdogSlotTaken[h.index]) continue;
+        int rank = h.bun ? (!h.ketchup || ketchup ? 1 + (h.sausage ? 4 : 0) + (h.ketchup ? 1 : 0) : -1) : 0;
+        if (rank > bestRank) best = h.index, bestRank = rank;
+      }
+      if (best >= 0) {
+        a.hotdogSlotOfSeat[s->index] = best;
+        a.hotdogSlotTaken[best] = true;
+      } else {
+        ++a.hotdogWantsWithoutSlot;
+      }
     }
   }
   return a;
