@@ -1,0 +1,68 @@
+#pragma once
+// Draws the director's scene on the page's canvas by the desktop's rules:
+// every node through its full transform down the tree, with its own opacity
+// and tint, its subtree hidden when invisible, children in drawing order
+// (negative z-orders before their parent). Sprites, labels, bar indicators
+// and particle emitters have pictures; other nodes only carry their
+// children. The fade veil goes over the top; the frame is letterboxed into
+// the page at the device's pixel density.
+#include <unordered_map>
+
+#include "engine/backend.h"
+#include "engine/math.h"
+#include "engine/web/label_canvases.h"
+#include "engine/web/web_text_measurer.h"
+
+namespace engine {
+class BarIndicator;
+class Label;
+class Node;
+class ParticleEmitter;
+class Sprite;
+class Texture;
+class TextureCache;
+}  // namespace engine
+
+namespace engine::web {
+
+class WebRenderer : public Renderer {
+ public:
+  explicit WebRenderer(TextureCache& pictures);
+  ~WebRenderer() override;
+  WebRenderer(const WebRenderer&) = delete;
+  WebRenderer& operator=(const WebRenderer&) = delete;
+
+  void drawFrame(Director& director) override;
+  TextMeasurer& textMeasurer() { return measurer_; }
+
+  // The colour of a missing picture's square (before tint and opacity).
+  static constexpr Color3B kPlaceholderColour{200, 200, 200};
+
+ private:
+  struct Colour {
+    int r, g, b, a;
+  };
+  struct Part {  // of a picture, in fractions; u0 > u1 mirrors
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  };
+
+  void drawNode(const Node& node, const Affine& parentToPixel);
+  void drawOwnPicture(const Node& node, const Affine& toPixel);
+  void drawSprite(const Sprite& sprite, const Affine& toPixel);
+  void drawLabel(const Label& label, const Affine& toPixel);
+  void drawBar(const BarIndicator& bar, const Affine& toPixel);
+  void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel);
+  bool offFrame(const Affine& toPixel, const Rect& local) const;
+  void drawQuad(int handle, float density, const Affine& toPixel, Rect local, Part part, Colour colour,
+                bool additive = false);
+  // 0 for a placeholder; loads the picture on first use.
+  int handleFor(Texture* picture);
+
+  TextureCache& cache_;
+  WebTextMeasurer measurer_;
+  LabelCanvases labels_;
+  std::unordered_map<Texture*, int> handles_;
+  float frameWidth_ = 0, frameHeight_ = 0;  // canvas pixels
+};
+
+}  // namespace engine::web
