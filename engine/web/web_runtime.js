@@ -16,6 +16,7 @@ var FV = {
   handles: [null], // pictures and label canvases; 0 is "none"
   fonts: {},       // font file name -> CSS family
   started: false,
+  frames: 0,       // frames drawn (the page's test waits on it)
 
   log: function (text) { console.log(text); },
 
@@ -40,6 +41,7 @@ var FV = {
     }
     Promise.all([loaded, FV.loadFonts(), FV.takeSaveLock()]).then(function (r) {
       var owner = r[2];
+      FV.save.owner = owner;
       if (!owner) FV.notice('The game is open in another tab: this one plays without saving.');
       FV.started = true;
       Module._fryvale_web_begin(owner ? 1 : 0);
@@ -47,14 +49,24 @@ var FV = {
   },
 
   // One tab at a time owns the save: the lock is held until the tab goes.
+  // A page being reloaded may still hold it for a moment, so it is asked
+  // for a few times before another tab is taken to own it.
   takeSaveLock: function () {
     if (!navigator.locks) return Promise.resolve(true);
     return new Promise(function (resolve) {
-      navigator.locks.request('fryvale-save', { ifAvailable: true }, function (lock) {
-        if (!lock) { resolve(false); return null; }
-        resolve(true);
-        return new Promise(function () {});
-      });
+      var tries = 0;
+      function ask() {
+        navigator.locks.request('fryvale-save', { ifAvailable: true }, function (lock) {
+          if (!lock) {
+            if (++tries < 10) setTimeout(ask, 100);
+            else resolve(false);
+            return null;
+          }
+          resolve(true);
+          return new Promise(function () {});
+        });
+      }
+      ask();
     });
   },
 
@@ -156,6 +168,7 @@ var FV = {
     c.style.left = Math.floor((pageW - cssW) / 2) + 'px';
     c.style.top = Math.floor((pageH - cssH) / 2) + 'px';
     FV.scale = pw / winW;
+    FV.frames++;
     var g = FV.ctx;
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.globalAlpha = 1;
@@ -488,13 +501,17 @@ var FV = {
 
   // ---- the save on IndexedDB ----
   // One write-back at a time; writes that come in meanwhile are written by
-  // one more write-back when it is done.
+  // one more write-back when it is done. Only the tab that owns the save
+  // writes: another tab's copy of the folder is as old as its opening and
+  // would undo the owner's progress.
   save: {
+    owner: false,
     busy: false,
     again: false,
     writes: 0,
     writeBack: function () {
       var S = FV.save;
+      if (!S.owner) return;
       if (S.busy) { S.again = true; return; }
       S.busy = true;
       S.again = false;
