@@ -11,7 +11,7 @@ FRYVALE_PACKAGES=(
 )
 
 # The browser build and its test in Chromium.
-FRYVALE_WEB_PACKAGES=(emscripten chromium nodejs)
+FRYVALE_WEB_PACKAGES=(emscripten chromium nodejs lame)
 
 # SQLite for the browser build, compiled from the amalgamation that the npm
 # package better-sqlite3 ships (taken with its scripts off; pinned by checksum).

@@ -137,6 +137,9 @@ try {
   await tap(page, PLAY_BUTTON);
   await sleep(2500);
   await shot(page, '2-level-select');
+  check('the first touch starts the sound: the title music plays',
+    await page.evaluate(() => FV.audio.context.state === 'running' && FV.audio.music !== null &&
+      FV.audio.music.file === '2home_music.mp3' && FV.audio.music.source !== null));
   // The cream panel of the level select where the title had its road.
   const panel = await pixel(page, { x: 300, y: 200 });
   check('a touch on PLAY opens the level select (its panel shows)',
@@ -156,6 +159,20 @@ try {
   const cola = await pixel(page, COLA_MACHINE);
   check('a touch on level 1 opens the kitchen', cola[0] > 180 && cola[1] < 90 && cola[2] < 90, `rgb ${cola}`);
 
+  // Hidden, the game pauses its music; shown again, it plays on.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await sleep(200);
+  const pausedWhileHidden = await page.evaluate(() => FV.audio.music.paused && FV.audio.music.source === null);
+  await setHidden(false);
+  await sleep(200);
+  const playingWhenShown = await page.evaluate(() => !FV.audio.music.paused && FV.audio.music.source !== null);
+  check('a hidden page pauses the music and a shown one resumes it', pausedWhileHidden && playingWhenShown,
+    `paused ${pausedWhileHidden}, playing again ${playingWhenShown}`);
+
   // The served cola and its coin belong here once the kitchen plays.
   skip('a cola is served and its coin collected', 'waits for the gameplay');
 
@@ -173,6 +190,15 @@ try {
   await tap(second, PLAY_BUTTON);
   await sleep(2500);
   await shot(second, '4-second-tab');
+  const secondPanel = await pixel(second, { x: 300, y: 200 });
+  check('the second tab plays too (its level select opens)',
+    secondPanel[0] > 220 && secondPanel[1] > 200 && secondPanel[2] > 160, `rgb ${secondPanel}`);
+  // Escape is the back key: from the level select back to the title.
+  await second.keyboard.press('Escape');
+  await sleep(2500);
+  const skyAgain = await pixel(second, { x: 60, y: 500 });
+  check('Escape on the level select goes back to the title',
+    skyAgain[0] > 200 && skyAgain[1] > 120 && skyAgain[2] < 140, `rgb ${skyAgain}`);
   await second.close({ runBeforeUnload: true });
   await sleep(500);
   const afterSecond = await storedSave(page);
