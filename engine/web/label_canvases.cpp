@@ -29,35 +29,23 @@ LabelCanvases::~LabelCanvases() {
   for (auto& [label, e] : entries_) fv_drop(e.canvas);
 }
 
-bool LabelCanvases::matches(const Entry& e, const Label& l, int pixels) {
-  return e.revision == l.revision() && e.pixels == pixels && e.fontSize == l.fontSize() &&
-         e.outlineWidth == l.outlineWidth() && e.fill == l.textColor() && e.outline == l.outlineColor() &&
-         e.align == l.alignment() && e.text == l.text() && e.font == l.fontFile();
-}
-
 int LabelCanvases::canvasFor(const Label& label, float pixelsPerPoint) {
   int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
   Entry& e = entries_[&label];
   e.lastDrawn = frame_;
-  if (matches(e, label, pixels)) return e.canvas;
-  e.revision = label.revision();
-  e.text = label.text();
-  e.font = label.fontFile();
-  e.fontSize = label.fontSize();
-  e.outlineWidth = label.outlineWidth();
-  e.fill = label.textColor();
-  e.outline = label.outlineColor();
-  e.align = label.alignment();
-  e.pixels = pixels;
-  if (e.text.empty()) {
+  LabelLook look = LabelLook::of(label, pixels);
+  if (e.look == look) return e.canvas;
+  e.look = std::move(look);
+  const LabelLook& l = e.look;
+  if (l.text.empty()) {
     fv_drop(e.canvas);
     e.canvas = 0;
     return 0;
   }
   float outline = 0;
-  if (e.outlineWidth > 0) outline = std::max(1.0f, std::round(e.outlineWidth * pixelsPerPoint));
-  e.canvas = fv_label(e.canvas, e.text.c_str(), e.font.c_str(), static_cast<float>(pixels), css(e.fill).c_str(),
-                      css(e.outline).c_str(), outline, alignCode(e.align));
+  if (l.outlineWidth > 0) outline = std::max(1.0f, std::round(l.outlineWidth * pixelsPerPoint));
+  e.canvas = fv_label(e.canvas, l.text.c_str(), l.font.c_str(), static_cast<float>(pixels), css(l.fill).c_str(),
+                      css(l.outline).c_str(), outline, alignCode(l.align));
   return e.canvas;
 }
 

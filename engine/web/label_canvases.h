@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/label.h"
+#include "engine/label_look.h"
 
 namespace engine::web {
 
@@ -28,18 +29,10 @@ class LabelCanvases {
 
  private:
   struct Entry {
-    // A new label may be made at the address of one that is gone, so the
-    // revision alone is not enough.
-    uint64_t revision = 0;
-    std::string text, font;
-    float fontSize = 0, outlineWidth = 0;
-    Color4B fill, outline;
-    TextAlign align = TextAlign::Center;
-    int pixels = 0;
+    LabelLook look;
     int canvas = 0;
     uint64_t lastDrawn = 0;
   };
-  static bool matches(const Entry& e, const Label& label, int pixels);
 
   std::unordered_map<const Label*, Entry> entries_;
   uint64_t frame_ = 0;

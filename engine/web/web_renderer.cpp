@@ -82,30 +82,6 @@ void WebRenderer::drawFrame(Director& director) {
   labels_.endFrame();
 }
 
-void WebRenderer::drawNode(const Node& node, const Affine& parentToPixel) {
-  if (!node.isVisible()) return;
-  Affine toPixel = parentToPixel * node.nodeToParentTransform();
-  // A scale of 0 flattens the node and everything under it.
-  if (toPixel.a * toPixel.d - toPixel.b * toPixel.c == 0) return;
-  const auto& children = node.children();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->localZOrder() < 0; ++i) drawNode(*children[i], toPixel);
-  if (node.opacity() > 0) drawOwnPicture(node, toPixel);
-  for (; i < children.size(); ++i) drawNode(*children[i], toPixel);
-}
-
-void WebRenderer::drawOwnPicture(const Node& node, const Affine& toPixel) {
-  if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    drawSprite(*sprite, toPixel);
-  } else if (auto* label = dynamic_cast<const Label*>(&node)) {
-    drawLabel(*label, toPixel);
-  } else if (auto* bar = dynamic_cast<const BarIndicator*>(&node)) {
-    drawBar(*bar, toPixel);
-  } else if (auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
-    drawParticles(*emitter, toPixel);
-  }
-}
-
 bool WebRenderer::offFrame(const Affine& toPixel, const Rect& local) const {
   bool left = true, right = true, above = true, below = true;
   const Vec2 corners[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},

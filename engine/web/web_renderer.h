@@ -1,31 +1,24 @@
 #pragma once
-// Draws the director's scene on the page's canvas by the desktop's rules:
-// every node through its full transform down the tree, with its own opacity
-// and tint, its subtree hidden when invisible, children in drawing order
-// (negative z-orders before their parent). Sprites, labels, bar indicators
-// and particle emitters have pictures; other nodes only carry their
-// children. The fade veil goes over the top; the frame is letterboxed into
-// the page at the device's pixel density.
+// Draws the director's scene on the page's Canvas 2D in the order of
+// TreeDrawer, as the desktop does: each node with its own opacity and tint,
+// the fade veil over the top, letterboxed into the page at the device's
+// pixel density.
 #include <unordered_map>
 
 #include "engine/backend.h"
 #include "engine/math.h"
+#include "engine/tree_drawer.h"
 #include "engine/web/label_canvases.h"
 #include "engine/web/web_text_measurer.h"
 
 namespace engine {
-class BarIndicator;
-class Label;
-class Node;
-class ParticleEmitter;
-class Sprite;
 class Texture;
 class TextureCache;
 }  // namespace engine
 
 namespace engine::web {
 
-class WebRenderer : public Renderer {
+class WebRenderer : public Renderer, private TreeDrawer {
  public:
   explicit WebRenderer(TextureCache& pictures);
   ~WebRenderer() override;
@@ -46,12 +39,10 @@ class WebRenderer : public Renderer {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   };
 
-  void drawNode(const Node& node, const Affine& parentToPixel);
-  void drawOwnPicture(const Node& node, const Affine& toPixel);
-  void drawSprite(const Sprite& sprite, const Affine& toPixel);
-  void drawLabel(const Label& label, const Affine& toPixel);
-  void drawBar(const BarIndicator& bar, const Affine& toPixel);
-  void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel);
+  void drawSprite(const Sprite& sprite, const Affine& toPixel) override;
+  void drawLabel(const Label& label, const Affine& toPixel) override;
+  void drawBar(const BarIndicator& bar, const Affine& toPixel) override;
+  void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel) override;
   bool offFrame(const Affine& toPixel, const Rect& local) const;
   void drawQuad(int handle, float density, const Affine& toPixel, Rect local, Part part, Colour colour,
                 bool additive = false);
