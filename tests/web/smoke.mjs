@@ -216,6 +216,29 @@ try {
   check('after a reload the tab still owns the save', !logHas(page, 'open in another tab'));
   await sleep(1000);
   await shot(page, '5-reloaded');
+
+  // --- a damaged save in the browser's storage --------------------------------
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = reject;
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const garbage = new TextEncoder().encode('this is no save '.repeat(300));
+      files.put({ timestamp: new Date(), mode: 33206, contents: garbage }, '/save/save.db');
+      files.delete('/save/save.db-wal');
+      files.transaction.oncomplete = resolve;
+      files.transaction.onerror = reject;
+    };
+  }));
+  page.log = [];
+  await page.reload();
+  const afterDamage = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+  check('a damaged save: the game starts on a fresh save', afterDamage && logHas(page, 'Demo : 0'),
+    page.log.slice(-4).join(' | '));
+  check('a damaged save: it is set aside under a new name and said so',
+    logHas(page, 'is not a usable save') &&
+      Object.keys(await storedSave(page)).some((k) => k.startsWith('/save/save.db.corrupt-')),
+    JSON.stringify(await storedSave(page)));
 } finally {
   await browser.close();
   server.close();
