@@ -1,7 +1,8 @@
 // The browser build in headless Chromium, touched as a player would:
 // the page loads, the title screen shows, a touch on PLAY leads to the level
-// select, a level opens; a reload in the same profile keeps the save; a
-// second tab plays without touching the first one's save.
+// select (with sound), a level opens; a hidden page pauses the music; a
+// second tab plays without touching the first one's save; Escape goes back;
+// a reload in the same profile keeps the save; a damaged save is set aside.
 //   node smoke.mjs SITE_FOLDER OUT_FOLDER
 // Needs puppeteer-core on NODE_PATH (tests/web/run installs it) and
 // Debian's chromium. Screenshots of each step land in OUT_FOLDER.
@@ -176,11 +177,16 @@ try {
   // The served cola and its coin belong here once the kitchen plays.
   skip('a cola is served and its coin collected', 'waits for the gameplay');
 
-  const saved = await storedSave(page);
-  check('the save is written to IndexedDB', Object.keys(saved).some((k) => k.endsWith('save.db')),
-    JSON.stringify(saved));
+  const written = await storedSave(page);
+  check('the save is written to IndexedDB', Object.keys(written).some((k) => k.endsWith('save.db')),
+    JSON.stringify(written));
 
   // --- a second tab while the first is open ---------------------------------
+  // The first tab is paused meanwhile, so that any write to the save could
+  // only come from the second.
+  await setHidden(true);
+  await until(page, () => !FV.save.busy, 5000);
+  const saved = await storedSave(page);
   const second = await openPage(browser, url);
   check('a second tab starts too', second.ready);
   check('the second tab says that it does not save',
@@ -190,6 +196,7 @@ try {
   await tap(second, PLAY_BUTTON);
   await sleep(2500);
   await shot(second, '4-second-tab');
+  check('the second tab never writes the save back', await second.evaluate(() => FV.save.writes === 0 && !FV.save.busy));
   const secondPanel = await pixel(second, { x: 300, y: 200 });
   check('the second tab plays too (its level select opens)',
     secondPanel[0] > 220 && secondPanel[1] > 200 && secondPanel[2] > 160, `rgb ${secondPanel}`);
@@ -205,6 +212,7 @@ try {
   check('the second tab left the first one\'s save as it was',
     JSON.stringify(afterSecond) === JSON.stringify(saved),
     `${JSON.stringify(saved)} -> ${JSON.stringify(afterSecond)}`);
+  await setHidden(false);
 
   // --- reload in the same profile --------------------------------------------
   page.log = [];
