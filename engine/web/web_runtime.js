@@ -16,6 +16,7 @@ var FV = {
   handles: [null], // pictures and label canvases; 0 is "none"
   fonts: {},       // font file name -> CSS family
   started: false,
+  placed: '',      // the canvas's size and place, as last set
   frames: 0,       // frames drawn (the page's test waits on it)
 
   log: function (text) { console.log(text); },
@@ -159,14 +160,17 @@ var FV = {
     var dpr = window.devicePixelRatio || 1;
     var pw = Math.max(1, Math.round(cssW * dpr)), ph = Math.max(1, Math.round(cssH * dpr));
     var c = FV.canvas;
-    if (c.width !== pw || c.height !== ph) {
+    var place = [pw, ph, cssW, cssH, pageW, pageH].join();
+    if (place !== FV.placed) {
+      // Only when the page or its density changed (a turned phone, a zoom).
+      FV.placed = place;
       c.width = pw;
       c.height = ph;
+      c.style.width = cssW + 'px';
+      c.style.height = cssH + 'px';
+      c.style.left = Math.floor((pageW - cssW) / 2) + 'px';
+      c.style.top = Math.floor((pageH - cssH) / 2) + 'px';
     }
-    c.style.width = cssW + 'px';
-    c.style.height = cssH + 'px';
-    c.style.left = Math.floor((pageW - cssW) / 2) + 'px';
-    c.style.top = Math.floor((pageH - cssH) / 2) + 'px';
     FV.scale = pw / winW;
     FV.frames++;
     var g = FV.ctx;
