@@ -82,8 +82,7 @@ void PlayArea::funCoinCount() {
       const bool finishedUnpaid = finishPatience[s] != 0 && orderSize[s] != 0 && orderFilled[s] == orderSize[s];
       const bool fadingIn = finishedUnpaid && c == (finishPatience[s] > 60 ? 0 : 1);
       if (seatCoin[s][c]->opacity() != 255 && !fadingIn) continue;
-      ++servedCustomers;
-      servedLabel->setString(engine::format("%d", servedCustomers));
+      countServed();
       payByRewardTable(orderSize[s], finishPatience[s]);
       updateScore();
       testStars();
@@ -91,13 +90,7 @@ void PlayArea::funCoinCount() {
       flyCoinHome(s, c);
     }
     if (orderFilled[s] != 0) {
-      if (customer[s]->localZOrder() == 0) {
-        ++servedCustomers;
-        servedLabel->setString(engine::format("%d", servedCustomers));
-      } else {
-        ++lostCustomers;
-        customer[s]->setLocalZOrder(0);
-      }
+      countDeparture(s);
       levelCoins += 3 * orderFilled[s];
       updateScore();
       orderFilled[s] = 0;

@@ -186,13 +186,7 @@ void PlayArea::showMood(int s) {
 void PlayArea::sendCustomerAway(int s) {
   customerLeaving[s] = 1;
   hideOrder(s);
-  if (customer[s]->localZOrder() == 0) {
-    ++servedCustomers;
-    servedLabel->setString(engine::format("%d", servedCustomers));
-  } else {
-    ++lostCustomers;
-    customer[s]->setLocalZOrder(0);
-  }
+  countDeparture(s);
 
   static constexpr void (PlayArea::*kOffScreen[4])() = {&PlayArea::charZOrder01, &PlayArea::charZOrder11,
                                                         &PlayArea::charZOrder21, &PlayArea::charZOrder31};
@@ -230,6 +224,22 @@ void PlayArea::noticeCompletedOrder(int s) {
     coin->runAction(engine::FadeIn::create(0.1f));
   }
   hideOrder(s);
+}
+
+// Whoever has paid (z-order 0) was served; anyone else is lost and turns to
+// z-order 0 for the walk out.
+void PlayArea::countDeparture(int s) {
+  if (customer[s]->localZOrder() == 0) {
+    countServed();
+  } else {
+    ++lostCustomers;
+    customer[s]->setLocalZOrder(0);
+  }
+}
+
+void PlayArea::countServed() {
+  ++servedCustomers;
+  servedLabel->setString(engine::format("%d", servedCustomers));
 }
 
 void PlayArea::hideOrder(int s) {

@@ -328,6 +328,8 @@ class PlayArea : public engine::Layer {
   void noticeCompletedOrder(int s);
   void tickClock();
   void hideOrder(int s);
+  void countDeparture(int s);
+  void countServed();
   void popIn(engine::Node* icon);
   // Off screen the leaving customer moves back (0 to 1); at the seat it
   // comes forward (1 to 2). Nothing happens before the seat's first departure.
