@@ -1,0 +1,85 @@
+// The campaign: three levels through the real screens, its report's rows,
+// the star thresholds its plot draws.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/autoplay/touch_probe.h"
+#include "tests/support/temp_dir.h"
+#include "tools/campaign/campaign.h"
+#include "tools/campaign/campaign_plot.h"
+
+namespace fryvale::campaign {
+namespace {
+
+TEST(CampaignTest, TheFirstThreeLevelsEachWithAStarAtTheDefaultReactionTime) {
+  if (!autoplay::probe::kitchenAnswersTouches()) GTEST_SKIP() << autoplay::probe::kNoTouchKitchen;
+  test_support::TempDir dir;
+  CampaignOptions o;
+  o.firstLevel = 1;
+  o.lastLevel = 3;
+  o.savePath = dir.file("save.sqlite");
+  ASSERT_EQ(o.player.reaction, 0.35);
+  CampaignResult result = runCampaign(o);
+  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_EQ(result.rows.size(), 3u) << "every level passed at the first attempt";
+  for (int i = 0; i < 3; ++i) {
+    const LevelRow& row = result.rows[i];
+    EXPECT_EQ(row.level, i + 1);
+    EXPECT_EQ(row.target, 100 + 10 * i);
+    EXPECT_GE(row.stars, 1) << "level " << row.level << " scored " << row.score;
+    EXPECT_GT(row.score, row.target);
+  }
+  EXPECT_EQ(result.rows.back().balance, result.rows[0].score + result.rows[1].score + result.rows[2].score)
+      << "nothing costs less than 750 coins in the shop, so nothing was bought";
+}
+
+TEST(CampaignTest, AStoppedCampaignSaysWhere) {
+  test_support::TempDir dir;
+  CampaignOptions o;
+  o.firstLevel = 5;  // locked on a fresh save
+  o.lastLevel = 5;
+  o.savePath = dir.file("save.sqlite");
+  CampaignResult result = runCampaign(o);
+  EXPECT_EQ(result.error, "level 5 is locked on the level select");
+  EXPECT_TRUE(result.rows.empty());
+}
+
+TEST(CampaignTest, ReportRowsAndThresholds) {
+  LevelRow row;
+  row.level = 12;
+  row.attempt = 1;
+  row.score = 415;
+  row.target = 210;
+  row.stars = 3;
+  row.levelCoins = 330;
+  row.tips = 85;
+  row.served = 17;
+  row.lost = 2;
+  row.balance = 1830;
+  EXPECT_EQ(csvRow(row), "12,415,210,3,330,85,17,2,1830,");
+  row.upgrades = {"HAMBURGER TABLETOP", "BURGER FRY PAN"};
+  EXPECT_EQ(csvRow(row), "12,415,210,3,330,85,17,2,1830,\"HAMBURGER TABLETOP; BURGER FRY PAN\"");
+  EXPECT_EQ(csvHeader(), "level,score,target,stars,levelCoins,tips,served,lost,balance,upgrades bought");
+
+  // The worked thresholds: levels 1, 10 and 100 on screen.
+  EXPECT_EQ(secondStarScore(1), 113);
+  EXPECT_EQ(thirdStarScore(1), 145);
+  EXPECT_EQ(secondStarScore(10), 239);
+  EXPECT_EQ(thirdStarScore(10), 307);
+  EXPECT_EQ(secondStarScore(100), 1499);
+  EXPECT_EQ(thirdStarScore(100), 1927);
+
+  test_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(writePlot({row}, dir.file("campaign.png"), &error)) << error;
+  std::ifstream png(dir.file("campaign.png"), std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_FALSE(writePlot({row}, dir.file("no/such/folder/campaign.png"), &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace fryvale::campaign
