@@ -1,0 +1,66 @@
+// One whole level autoplayed headless, from its opening to the result popup,
+// on a fully upgraded save: simulated seconds per wall second (goal 5000 x
+// real time, a 180 s level in under 36 ms), the gestures made, and the peak
+// of the process's memory. Levels 0, 20 and 200.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "tools/autoplay/autoplayer.h"
+#include "tools/sim/kitchen_saves.h"
+#include "tools/sim/runner.h"
+
+namespace {
+
+std::unique_ptr<fryvale::sim::Runner> openLevel(int level) {
+  fryvale::sim::Options options;
+  options.assetDir = FRYVALE_ASSET_DIR;
+  options.output = [](const std::string&) {};
+  auto runner = std::make_unique<fryvale::sim::Runner>(std::move(options));
+  const std::string script =
+      "launch\n" + fryvale::sim::fullyUpgradedStoreLines() + "open PlayArea " + std::to_string(level) + "\n";
+  if (!runner->runScript(script).empty()) return nullptr;
+  return runner;
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Arg: the level (0-based). The clock, then 2 s to the result popup.
+void BM_AutoplayedLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const double seconds = 80 + 5 * level + 4 + 2;
+  double gestures = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto runner = openLevel(level);
+    if (runner == nullptr) {
+      state.SkipWithError("the level did not open");
+      return;
+    }
+    fryvale::autoplay::Autoplayer player;
+    state.ResumeTiming();
+    player.play(seconds, [&runner] { runner->advanceFrames(1); });
+    state.PauseTiming();
+    gestures += player.stats().gestures;
+    runner.reset();
+    state.ResumeTiming();
+  }
+  state.counters["simulated_s_per_wall_s"] =
+      benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["gestures_per_level"] = benchmark::Counter(gestures, benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_AutoplayedLevel)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
