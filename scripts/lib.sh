@@ -5,7 +5,7 @@
 
 FRYVALE_PACKAGES=(
   cmake g++ make pkg-config
-  libsqlite3-dev libpugixml-dev libcairo2-dev
+  libsqlite3-dev libpugixml-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev

@@ -1,6 +1,7 @@
 #include "tools/campaign/campaign_plot.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,9 @@ bool writePlot(const std::vector<LevelRow>& rows, const std::string& path, std::
   cairo_surface_flush(surface);
   cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
+  // The text's fonts stay cached for the process's life otherwise.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(status);
     return false;
