@@ -60,7 +60,8 @@ void readSeats(const FieldSnapshot& f, KitchenView& k) {
         seat.wantsBurger || seat.wantsHotdog || seat.wantsCola || seat.wantsFries || seat.wantsCupcake;
     for (size_t c = 0; c < 2; ++c) {
       NodeState coin = f.node("seatCoin", s, c);
-      seat.coinLying[c] = coin.opacity == 255 && inPlay(coin);
+      // A collected coin keeps its opacity while it flies to the coin bar.
+      seat.coinLying[c] = coin.opacity == 255 && coin.actions == 0 && inPlay(coin);
       seat.coin[c] = coin.pos;
     }
   }

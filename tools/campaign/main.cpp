@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fryvale-campaign [--levels A-B] [--save FILE] [--seed N] [--reaction S] [--skill K] [--out DIR]\n";
+    "usage: fryvale-campaign [--levels A-B] [--save FILE] [--seed N] [--reaction S] [--skill K] [--out DIR] [--trace]\n";
 
 void printHelp() {
   std::fputs(kUsage, stdout);
@@ -35,7 +35,8 @@ void printHelp() {
       "  --seed N       seed of the game's random source (default 1)\n"
       "  --reaction S   the player's reaction time in seconds (default 0.35)\n"
       "  --skill K      0 < K <= 1, lower plays worse (default 1)\n"
-      "  --out DIR      where campaign.csv and campaign.png go (default .)\n\n"
+      "  --out DIR      where campaign.csv and campaign.png go (default .)\n"
+      "  --trace        every gesture of the player on standard error, with its time in the level\n\n"
       "Prints a line per level. Exit status 0 when every level was played, 1 when the campaign stopped\n"
       "early (the reason on standard error; the report is still written), 2 for bad options.\n",
       stdout);
@@ -69,6 +70,10 @@ bool parseArguments(int argc, char** argv, fryvale::campaign::CampaignOptions& o
     if (arg == "--help" || arg == "-h") {
       printHelp();
       std::exit(0);
+    }
+    if (arg == "--trace") {
+      o.player.trace = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+      continue;
     }
     if (i + 1 >= argc) return bad(arg + " needs a value");
     std::string value = argv[++i];

@@ -30,6 +30,50 @@ int shownPrice(const std::string& text) {
 
 int balance() { return engine::Director::instance().store().getInt(keys::globleCoin); }
 
+// How many steps of a row the save has bought: its level above the first
+// one, or its flag and then its level.
+int stepsBought(int row) {
+  struct Item {
+    const char* level;
+    const char* flag;  // null: bought by level alone
+    int first;         // the level before any purchase
+  };
+  static const Item kItems[kShopRows] = {
+      {keys::globleSodaMachine, nullptr, 1}, {keys::globleSoda, nullptr, 1},
+      {keys::globleBurgerBurn, nullptr, 1},  {keys::globleBeef, nullptr, 1},
+      {keys::globleBurgerLock, nullptr, 1},  {keys::globleBurgerUpgrade, nullptr, 1},
+      {keys::globleHotdogBurn, nullptr, 0},  {keys::globleHotdogLock, nullptr, 0},
+      {keys::globleHotdogUpgrade, nullptr, 1}, {keys::globleSausage, nullptr, 1},
+      {keys::globleWarmerBurn, nullptr, 0},  {keys::globleSos, keys::globleFlagSos, 1},
+      {keys::globleCabage, keys::globleFlagCabage, 1}, {keys::globleTomatoo, keys::globleFlagTomatoo, 1},
+      {keys::globleChipsMachine, keys::globleFlagChips, 1}, {keys::globleChips, nullptr, 1},
+      {keys::globleCupcake, keys::globleFlagCupcake, 1}, {nullptr, keys::globleFlagFryMachine, 0},
+  };
+  auto& store = engine::Director::instance().store();
+  const Item& item = kItems[row];
+  if (item.flag != nullptr && !store.getBool(item.flag)) return 0;
+  if (item.level == nullptr) return 1;
+  return store.getInt(item.level) - item.first + (item.flag != nullptr ? 1 : 0);
+}
+
+// The plan, then every row four times over (no row has more steps).
+std::vector<int> wholePlan() {
+  std::vector<int> plan(std::begin(kShopPlan), std::end(kShopPlan));
+  for (int row = 0; row < kShopRows; ++row) plan.insert(plan.end(), 4, row);
+  return plan;
+}
+
+// The row whose step comes next, -1 when everything is bought.
+int nextRow(const autoplay::FieldSnapshot& shop) {
+  static const std::vector<int> plan = wholePlan();
+  int seen[kShopRows] = {};
+  for (int row : plan) {
+    int step = ++seen[row];
+    if (stepsBought(row) < step && shownPrice(textOf(shop, "priceText", row)) >= 0) return row;
+  }
+  return -1;
+}
+
 const std::vector<std::string> kShopFields = {"pageTab", "listButton", "listTitle", "buyButton", "priceText"};
 
 }  // namespace
@@ -38,15 +82,10 @@ std::vector<Purchase> shopGreedily(ScreenPilot& pilot, std::string* error) {
   std::vector<Purchase> bought;
   for (;;) {
     autoplay::FieldSnapshot shop = pilot.look(kShopFields);
-    int row = -1, price = -1;
-    for (int r : kShopOrder) {
-      price = shownPrice(textOf(shop, "priceText", r));
-      if (price >= 0) {
-        row = r;
-        break;
-      }
-    }
-    if (row < 0 || price > balance()) return bought;
+    int row = nextRow(shop);
+    if (row < 0) return bought;
+    int price = shownPrice(textOf(shop, "priceText", row));
+    if (price > balance()) return bought;
 
     int page = row / kRowsPerPage;
     if (shop.node("pageTab", page).opacity == 255) {
@@ -79,12 +118,16 @@ std::vector<Purchase> shopGreedily(ScreenPilot& pilot, std::string* error) {
 }
 
 std::string shopOrderHelp() {
-  return "Between levels it opens the shop from the level select and buys, through the shop's buttons, the\n"
-         "next step of the first item in this list that is not at its highest level, as long as the balance\n"
-         "allows; when that step costs more, it saves up for it:\n"
-         "  HAMBURGER TABLETOP, BURGER FRY PAN, HOT DOG GRILL PAN, HOT DOG TABLETOP, COLA DISPENSER,\n"
-         "  DEEP FRYER, FRENCH FRIES, FOOD WARMER, TOMATOES, LETTUCE LEAVES, KETCHUP, CUPCAKES, COLA,\n"
-         "  BURGER PATTIES, HAMBURGER BUNS, HOT DOG BUNS, SAUSAGES, FRY MACHINE.\n";
+  return "Between levels it opens the shop from the level select and, through the shop's buttons, buys\n"
+         "the purchases of this list in turn, as long as the balance allows; when the next one costs more,\n"
+         "it saves up for it. An item named k times stands for its first k steps; a step already bought\n"
+         "(the hot-dog pair gives each other's first one) is passed over:\n"
+         "  BURGER FRY PAN, COLA DISPENSER, HOT DOG GRILL PAN, HAMBURGER TABLETOP, BURGER FRY PAN,\n"
+         "  DEEP FRYER, HOT DOG TABLETOP, HOT DOG TABLETOP, HOT DOG GRILL PAN, COLA DISPENSER,\n"
+         "  FOOD WARMER, FRENCH FRIES,\n"
+         "  BURGER FRY PAN, HAMBURGER TABLETOP, FRENCH FRIES, HOT DOG GRILL PAN, HOT DOG TABLETOP,\n"
+         "  FOOD WARMER;\n"
+         "then every remaining step, item by item in the shop's order (COLA DISPENSER ... FRY MACHINE).\n";
 }
 
 }  // namespace fryvale::campaign

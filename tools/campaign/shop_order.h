@@ -1,8 +1,7 @@
 #pragma once
 // The campaign's shopping between levels, through the shop's own buttons:
-// it buys the next step of the first item in kShopOrder that is not at its
-// highest level, as often as the balance allows; when that step costs more
-// than the balance it stops and saves up for it.
+// it buys the purchases of kShopPlan in turn as long as the balance allows;
+// when the next one costs more than the balance it stops and saves up.
 #include <string>
 #include <vector>
 
@@ -10,10 +9,13 @@ namespace fryvale::campaign {
 
 class ScreenPilot;
 
-// Shop rows, most wanted first: more burger slots and pans, hot dogs, more
-// cola outlets, the deep fryer and its portions, the warmer, the toppings,
-// cupcakes, then the better pictures, and the fry machine last.
-inline constexpr int kShopOrder[] = {4, 2, 6, 7, 0, 14, 15, 10, 13, 12, 11, 16, 1, 3, 5, 8, 9, 17};
+// Purchases, most wanted first: each entry is the next step of that shop
+// row, its k-th appearance the row's k-th step. First what lets the kitchen
+// serve more at once (pans, cola outlets, hot dogs, slots, the deep fryer,
+// the warmer, fries portions); then every other step row by row: toppings,
+// cupcakes, the better pictures and the fry machine.
+inline constexpr int kShopPlan[] = {2, 0, 6, 4, 2, 14, 7, 7, 6, 0, 10, 15, 2, 4, 15, 6, 7, 10};
+inline constexpr int kShopRows = 18;
 
 struct Purchase {
   int row = 0;
