@@ -119,6 +119,9 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   for (int stage = 1; stage <= k.cookedStage; ++stage) stages.push_back(engine::format(k.stagePicture, set, stage));
   k.cookAnim[i] = runs::frames(stages, kCookPerStage);
   k.cookAction[i] = runs::animate(k.cookAnim[i]);
+  // Busy from the tap on, not from the next frame: a second tap handled in
+  // the same frame goes to the next free pan.
+  food->setOpacity(states::kCooking);
   food->runAction(engine::Sequence::create(engine::FadeIn::create(0), k.cookAction[i].get(),
                                            engine::FadeTo::create(0, states::kCooked)));
 
