@@ -137,10 +137,11 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   p.scheduleOnce(k.burnCallback[i], kBurnAfterPlacing);
 }
 
-// The first free pan of those in use takes the food; false when none is free.
+// The first free pan of those in the kitchen takes the food; false when none
+// is free.
 bool cookOnFreePan(PlayArea& p, const PanKind& k) {
-  const int pans = layout::storedInt(k.panCountKey);
-  for (int i = 0; i < pans && i < 4; ++i) {
+  const int pans = layout::unitsPlaced(k.panCountKey, 4);
+  for (int i = 0; i < pans; ++i) {
     if (k.food[i]->opacity() == states::kPanEmpty) {
       cook(p, k, i);
       return true;

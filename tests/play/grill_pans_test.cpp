@@ -229,6 +229,25 @@ TEST(GrillPans, TwoPansFillFromTheFrontAndRefuseAThirdPatty) {
   EXPECT_FALSE(p.putSausageOnFreePan());
 }
 
+// A stored pan count outside its range places no pan, so no pan takes food.
+TEST(GrillPans, NoPanTakesFoodWhenTheStoredCountIsOutOfRange) {
+  PlayRun run;
+  run.openLevel(0, "store int globleBurgerBurn 5\nstore int globleHotdogBurn 7\nstore int globleHotdogLock 1\n");
+  PlayArea& p = run.play();
+  run.sounds();
+  EXPECT_FALSE(p.putPattyOnFreePan());
+  EXPECT_FALSE(p.putSausageOnFreePan());
+  run.frames(1);
+  EXPECT_TRUE(run.sounds().empty());
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.beefOnPan[i]->opacity(), 0);
+    EXPECT_EQ(p.sausageOnPan[i]->opacity(), 0);
+  }
+  EXPECT_FALSE(p.isScheduled(&PlayArea::funBurnBeef1));
+  EXPECT_FALSE(p.isScheduled(&PlayArea::funBurnSausage1));
+}
+
 // A pan is busy from the tap on: two taps handled in one frame put the
 // food on two pans, not twice on the first.
 TEST_F(Grill, TwoTapsInOneFrameFillTwoPans) {
