@@ -54,6 +54,16 @@ const PlayedSave& playedSave() {
   return save;
 }
 
+// Whether the type in column `at` and the value after it are a pair the
+// store writes.
+bool validValue(sqlite3_stmt* st, int at) {
+  const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, at));
+  int64_t value = sqlite3_column_int64(st, at + 1);
+  if (type == nullptr || sqlite3_column_type(st, at + 1) != SQLITE_INTEGER) return false;
+  return (std::string(type) == "int" && value >= INT32_MIN && value <= INT32_MAX) ||
+         (std::string(type) == "bool" && (value == 0 || value == 1));
+}
+
 // The valid rows plain SQLite reads of the file by itself, in key order from
 // the start and from the end, each until its first failure.
 std::map<std::string, int32_t> readableInOrder(const std::string& path) {
@@ -66,16 +76,32 @@ std::map<std::string, int32_t> readableInOrder(const std::string& path) {
       std::string sql = std::string("SELECT key, type, value FROM entries ORDER BY key ") + order;
       if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) break;
       while (sqlite3_step(st) == SQLITE_ROW) {
-        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        int64_t value = sqlite3_column_int64(st, 2);
-        bool valid = sqlite3_column_type(st, 2) == SQLITE_INTEGER && type != nullptr &&
-                     ((std::string(type) == "int" && value >= INT32_MIN && value <= INT32_MAX) ||
-                      (std::string(type) == "bool" && (value == 0 || value == 1)));
-        if (valid) out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = static_cast<int32_t>(value);
+        if (validValue(st, 1)) {
+          out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int(st, 2);
+        }
       }
       sqlite3_finalize(st);
     }
   }
+  sqlite3_close(db);
+  return out;
+}
+
+// The valid rows plain SQLite finds of the given keys, looked up one by one.
+std::map<std::string, int32_t> readableByKey(const std::string& path, const std::map<std::string, int32_t>& keys) {
+  std::map<std::string, int32_t> out;
+  sqlite3* db = nullptr;
+  std::string uri = "file:" + path + "?mode=ro&immutable=1";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT type, value FROM entries WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+    for (const auto& [key, original] : keys) {
+      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW && validValue(st, 0)) out[key] = sqlite3_column_int(st, 1);
+      sqlite3_reset(st);
+    }
+  }
+  sqlite3_finalize(st);
   sqlite3_close(db);
   return out;
 }
@@ -116,7 +142,9 @@ TEST(StoreSalvage, KeepsEveryReadableValidRowOfADamagedSave) {
       bytes[damage.at] = static_cast<char>(bytes[damage.at] ^ (1 << damage.bit));
     }
     writeFile(path, bytes);
-    const std::map<std::string, int32_t> readable = readableInOrder(path);
+    // Every row SQLite can read, in order or by its key.
+    std::map<std::string, int32_t> readable = readableInOrder(path);
+    readable.merge(readableByKey(path, save.values()));
 
     store_test::LogCapture log;
     auto store = SaveStore::open(path);
@@ -167,6 +195,24 @@ TEST(StoreSalvage, KeepsEveryReadableValidRowOfADamagedSave) {
     EXPECT_EQ(SaveStore::open(path)->entries().size(), entries.size());
   }
   EXPECT_GT(salvaged, 5) << "the damage should mostly call for salvage";
+}
+
+// The last byte of the file missing: one value is lost, and the line in the
+// log says so in the player's numbers.
+TEST(StoreSalvage, SaysHowManyValuesCameBack) {
+  const PlayedSave& save = playedSave();
+  store_test::TempDir dir;
+  const std::string path = dir.file("save.db");
+  writeFile(path, save.bytes().substr(0, save.bytes().size() - 1));
+  store_test::LogCapture log;
+  auto store = SaveStore::open(path);
+  ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_NE(log.lines()[0].find("recovered 2034 of 2035 saved values from the damaged save; moved it to"),
+            std::string::npos)
+      << log.lines()[0];
+  EXPECT_EQ(store->entries().size(), 2034u);
+  EXPECT_EQ(store->getInt("globleCoin"), 4321);
+  EXPECT_TRUE(store->getBool("isRunMoreThanOnce"));
 }
 
 }  // namespace
