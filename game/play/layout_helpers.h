@@ -54,4 +54,11 @@ inline void popAfter(engine::Node* n, float wait, float sx, float sy) {
 // knows; any other value places no unit of that station.
 inline bool countInRange(int count, int highest) { return count >= 1 && count <= highest; }
 
+// How many units of a station stand in the kitchen: the stored count when the
+// station knows it, otherwise none.
+inline int unitsPlaced(const char* key, int highest) {
+  const int n = storedInt(key);
+  return countInRange(n, highest) ? n : 0;
+}
+
 }  // namespace fryvale::layout
