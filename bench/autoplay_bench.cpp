@@ -9,24 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/upgraded_level.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "tools/autoplay/autoplayer.h"
-#include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
 
 namespace {
 
-std::unique_ptr<fryvale::sim::Runner> openLevel(int level) {
-  fryvale::sim::Options options;
-  options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
-  auto runner = std::make_unique<fryvale::sim::Runner>(std::move(options));
-  const std::string script =
-      "launch\n" + fryvale::sim::fullyUpgradedStoreLines() + "open PlayArea " + std::to_string(level) + "\n";
-  if (!runner->runScript(script).empty()) return nullptr;
-  return runner;
-}
 
 double peakMegabytes() {
   rusage usage{};
@@ -41,7 +31,7 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   double gestures = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto runner = openLevel(level);
+    auto runner = openUpgradedLevel(level);
     if (runner == nullptr) {
       state.SkipWithError("the level did not open");
       return;

@@ -8,24 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/upgraded_level.h"
 #include "engine/director.h"
 #include "engine/texture_cache.h"
 #include "game/play/play_area.h"
-#include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
 
 namespace {
 
-std::unique_ptr<fryvale::sim::Runner> openLevel(int level) {
-  fryvale::sim::Options options;
-  options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
-  auto runner = std::make_unique<fryvale::sim::Runner>(std::move(options));
-  const std::string script =
-      "launch\n" + fryvale::sim::fullyUpgradedStoreLines() + "open PlayArea " + std::to_string(level) + "\n";
-  if (!runner->runScript(script).empty()) return nullptr;
-  return runner;
-}
 
 fryvale::PlayArea* playArea(fryvale::sim::Runner& runner) {
   return dynamic_cast<fryvale::PlayArea*>(runner.screen());
@@ -38,7 +28,7 @@ void BM_WholeLevel(benchmark::State& state) {
   int64_t dropped = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto runner = openLevel(level);
+    auto runner = openUpgradedLevel(level);
     if (runner == nullptr) {
       state.SkipWithError("the level did not open");
       return;
@@ -66,7 +56,7 @@ BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 // 22 s in, all four customers sit with an order. Their patience and the
 // clock are put back before each tick so that every tick is alike.
 void BM_TimerTickFourSeated(benchmark::State& state) {
-  auto runner = openLevel(20);
+  auto runner = openUpgradedLevel(20);
   runner->advanceFrames(22 * 60);
   fryvale::PlayArea* p = playArea(*runner);
   for (auto _ : state) {
@@ -82,7 +72,7 @@ BENCHMARK(BM_TimerTickFourSeated)->Unit(benchmark::kMicrosecond);
 // The drop alone over the running level's cache, with nothing to drop (the
 // state of every tick after the first).
 void BM_DropUnusedPicturesNothingToDrop(benchmark::State& state) {
-  auto runner = openLevel(20);
+  auto runner = openUpgradedLevel(20);
   runner->advanceFrames(22 * 60);
   auto& cache = engine::Director::instance().textureCache();
   cache.removeUnusedTextures();
@@ -94,7 +84,7 @@ BENCHMARK(BM_DropUnusedPicturesNothingToDrop)->Unit(benchmark::kMicrosecond);
 // What a drop costs later: a dropped picture asked for again is read from
 // its file once more (an animation frame, the next order's icon).
 void BM_ReloadDroppedPicture(benchmark::State& state) {
-  auto runner = openLevel(0);
+  auto runner = openUpgradedLevel(0);
   auto& cache = engine::Director::instance().textureCache();
   for (auto _ : state) {
     benchmark::DoNotOptimize(cache.addImage("emoji_3.png"));

@@ -195,6 +195,16 @@ void readKey(LineReader& in, Command& c) {
   c.intValue = code;
 }
 
+// The S of `wait` and `autoplay`: a span of simulated time.
+void readSeconds(LineReader& in, std::string_view command, Command& c) {
+  c.seconds = in.number("S");
+  if (!in.failed() && c.seconds < 0) in.fail(std::string(command) + ": S must not be negative");
+  if (!in.failed() && c.seconds > kMaxWaitSeconds) {
+    in.fail(std::string(command) + ": S must be at most " + std::to_string(static_cast<int64_t>(kMaxWaitSeconds)) +
+            " (ten simulated days)");
+  }
+}
+
 void readCommand(LineReader& in, std::string_view name, Command& c) {
   if (name == "store") {
     readStore(in, c);
@@ -212,22 +222,9 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
   } else if (name == "open") {
     c.kind = CommandKind::Open;
     readOpen(in, c);
-  } else if (name == "wait") {
-    c.kind = CommandKind::Wait;
-    c.seconds = in.number("S");
-    if (!in.failed() && c.seconds < 0) in.fail("wait: S must not be negative");
-    if (!in.failed() && c.seconds > kMaxWaitSeconds) {
-      in.fail("wait: S must be at most " + std::to_string(static_cast<int64_t>(kMaxWaitSeconds)) +
-              " (ten simulated days)");
-    }
-  } else if (name == "autoplay") {
-    c.kind = CommandKind::Autoplay;
-    c.seconds = in.number("S");
-    if (!in.failed() && c.seconds < 0) in.fail("autoplay: S must not be negative");
-    if (!in.failed() && c.seconds > kMaxWaitSeconds) {
-      in.fail("autoplay: S must be at most " + std::to_string(static_cast<int64_t>(kMaxWaitSeconds)) +
-              " (ten simulated days)");
-    }
+  } else if (name == "wait" || name == "autoplay") {
+    c.kind = name == "wait" ? CommandKind::Wait : CommandKind::Autoplay;
+    readSeconds(in, name, c);
   } else if (name == "frames") {
     c.kind = CommandKind::Frames;
     c.intValue = static_cast<int32_t>(in.integer("N", 0, kMaxFrames));

@@ -6,7 +6,7 @@
 // runner's to say.
 //
 // Bounds of a line (past them the line is refused, never cut short):
-// - `wait S`: 0 <= S <= kMaxWaitSeconds (ten simulated days); `frames N`:
+// - `wait S` and `autoplay S`: 0 <= S <= kMaxWaitSeconds (ten simulated days); `frames N`:
 //   0 <= N <= kMaxFrames, the same span in frames. A run stays countable in
 //   the dump's exact numbers however many such lines it has.
 // - X and Y: finite numbers that a float holds (|v| up to FLT_MAX, about
