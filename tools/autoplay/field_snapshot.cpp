@@ -8,15 +8,33 @@ namespace fryvale::autoplay {
 
 const FieldValue* FieldValue::member(std::string_view name) const {
   if (kind != Kind::Object) return nullptr;
-  for (size_t i = 0; i < names.size(); ++i) {
+  for (size_t i = 0; i < used; ++i) {
     if (names[i] == name) return &items[i];
   }
   return nullptr;
 }
 
 const FieldValue* FieldValue::at(size_t i) const {
-  if (kind != Kind::Array || i >= items.size()) return nullptr;
+  if (kind != Kind::Array || i >= used) return nullptr;
   return &items[i];
+}
+
+void FieldValue::reset(Kind k) {
+  kind = k;
+  number = 0;
+  text.clear();
+  used = 0;
+}
+
+FieldValue& FieldValue::append(const char* name) {
+  if (used == items.size()) items.emplace_back();
+  if (kind == Kind::Object) {
+    if (names.size() <= used) names.resize(used + 1);
+    names[used] = name != nullptr ? name : "";
+  }
+  FieldValue& child = items[used++];
+  child.reset(Kind::Null);
+  return child;
 }
 
 namespace {
@@ -45,11 +63,10 @@ NodeState nodeState(const FieldValue* v) {
   return n;
 }
 
-FieldSnapshot::FieldSnapshot(std::vector<std::string> wanted) : wanted_(std::move(wanted)) {}
+FieldSnapshot::FieldSnapshot(std::vector<std::string> wanted) : wanted_(wanted.begin(), wanted.end()) {}
 
 void FieldSnapshot::take(const engine::Layer& screen) {
-  root_ = FieldValue{};
-  root_.kind = FieldValue::Kind::Object;
+  root_.reset(FieldValue::Kind::Object);
   open_.assign(1, &root_);
   skipping_ = 0;
   screen.inspectFields(*this);
@@ -57,25 +74,19 @@ void FieldSnapshot::take(const engine::Layer& screen) {
 }
 
 bool FieldSnapshot::wanted(const char* name) const {
-  if (wanted_.empty()) return true;
-  for (const std::string& w : wanted_) {
-    if (w == name) return true;
-  }
-  return false;
+  return wanted_.empty() || wanted_.find(std::string_view(name)) != wanted_.end();
 }
 
 FieldValue* FieldSnapshot::add(const char* name) {
   if (skipping_ > 0) return nullptr;
   FieldValue* parent = open_.back();
   if (parent == &root_ && (name == nullptr || !wanted(name))) return nullptr;
-  if (parent->kind == FieldValue::Kind::Object) parent->names.emplace_back(name != nullptr ? name : "");
-  parent->items.emplace_back();
-  return &parent->items.back();
+  return &parent->append(name);
 }
 
 void FieldSnapshot::number(const char* name, double v) {
   if (FieldValue* f = add(name)) {
-    f->kind = FieldValue::Kind::Number;
+    f->reset(FieldValue::Kind::Number);
     f->number = v;
   }
 }
@@ -84,7 +95,7 @@ void FieldSnapshot::value(const char* name, const std::string& v) { value(name, 
 
 void FieldSnapshot::value(const char* name, const char* v) {
   if (FieldValue* f = add(name)) {
-    f->kind = FieldValue::Kind::Text;
+    f->reset(FieldValue::Kind::Text);
     f->text = v != nullptr ? v : "";
   }
 }
@@ -97,7 +108,7 @@ void FieldSnapshot::beginObject(const char* name) {
     ++skipping_;
     return;
   }
-  f->kind = FieldValue::Kind::Object;
+  f->reset(FieldValue::Kind::Object);
   open_.push_back(f);
 }
 
@@ -107,7 +118,7 @@ void FieldSnapshot::beginArray(const char* name) {
     ++skipping_;
     return;
   }
-  f->kind = FieldValue::Kind::Array;
+  f->reset(FieldValue::Kind::Array);
   open_.push_back(f);
 }
 
@@ -146,7 +157,7 @@ engine::Vec2 FieldSnapshot::point(std::string_view name, size_t i) const {
   const FieldValue* v = find(name);
   const FieldValue* p = v != nullptr ? v->at(i) : nullptr;
   if (p == nullptr || p->size() != 2) return {};
-  return {static_cast<float>(p->items[0].number), static_cast<float>(p->items[1].number)};
+  return {static_cast<float>(p->at(0)->number), static_cast<float>(p->at(1)->number)};
 }
 
 size_t FieldSnapshot::count(std::string_view name) const {

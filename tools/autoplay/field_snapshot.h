@@ -3,6 +3,7 @@
 // field listing the scenario runner's dump writes. The automatic player and
 // the campaign read the game only through it (and the save store), so they
 // see exactly what a dump would show.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +25,21 @@ struct FieldValue {
   double number = 0;
   std::string text;
   std::vector<std::string> names;  // of an object's members, parallel to items
+  // Only the first `used` items (and names) hold values; the rest are kept
+  // from an earlier snapshot so that taking the next one allocates little.
   std::vector<FieldValue> items;
+  size_t used = 0;
 
   bool isNull() const { return kind == Kind::Null; }
   // The member of an object, or null when absent.
   const FieldValue* member(std::string_view name) const;
   // The element of an array, or null when out of range.
   const FieldValue* at(size_t i) const;
-  size_t size() const { return items.size(); }
+  size_t size() const { return used; }
+  // Starts a new value of this kind, keeping the memory of the old one.
+  void reset(Kind k);
+  // A new last child (with its name for an object).
+  FieldValue& append(const char* name);
 };
 
 // A sprite, label, bar or menu item as the dump describes it: position in
@@ -89,7 +97,7 @@ class FieldSnapshot : public engine::Inspector {
   FieldValue* add(const char* name);
   bool wanted(const char* name) const;
 
-  std::vector<std::string> wanted_;
+  std::set<std::string, std::less<>> wanted_;
   FieldValue root_;
   std::vector<FieldValue*> open_;
   int skipping_ = 0;  // depth inside a field that is not kept

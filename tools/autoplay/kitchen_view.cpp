@@ -121,7 +121,7 @@ void readGrill(const FieldSnapshot& f, KitchenView& k) {
   NodeState machineBeef = f.node("machineBeef"), machineSausage = f.node("machineSausage");
   const FieldValue* beefOut = f.find("machineBeefOut");
   const FieldValue* sausageOut = f.find("machineSausageOut");
-  auto xOf = [](const FieldValue* p) { return p != nullptr && p->size() == 2 ? p->items[0].number : -1.0; };
+  auto xOf = [](const FieldValue* p) { return p != nullptr && p->size() == 2 ? p->at(0)->number : -1.0; };
   k.machinePattyReady = inPlay(machineBeef) && machineBeef.pos.x == static_cast<float>(xOf(beefOut)) &&
                         machineBeef.sx == k.scaleX;
   k.machineSausageReady = inPlay(machineSausage) && machineSausage.pos.x == static_cast<float>(xOf(sausageOut));
