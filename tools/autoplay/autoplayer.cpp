@@ -50,42 +50,45 @@ void Autoplayer::play(double seconds, const std::function<void()>& advanceFrame)
 
 void Autoplayer::beforeFrame() {
   ++frames_;
-  if (busy()) {
-    while (next_ < events_.size() && events_[next_].frame <= gestureFrame_) deliver(events_[next_++]);
-    ++gestureFrame_;
-    if (next_ == events_.size()) {
-      events_.clear();
-      waitFrames_ = static_cast<int>(std::lround(reactionTime() * 60));
+  if (!busy()) {
+    if (waitFrames_ > 0) {
+      --waitFrames_;
+      return;
     }
-    return;
+    if (!look()) return;
   }
-  if (waitFrames_ > 0) {
-    --waitFrames_;
-    return;
-  }
+  deliverDue();
+}
+
+bool Autoplayer::look() {
   engine::Layer* screen = runningScreen();
-  if (screen == nullptr) return;
+  if (screen == nullptr) return false;
   KitchenView kitchen = readKitchen(*screen, snapshot_);
   // A weaker player lets a moment pass now and then.
-  if (options_.skill < 1 && std::uniform_real_distribution<double>(0, 1)(chance_) > options_.skill) {
-    waitFrames_ = framesOf(reactionTime());
-    return;
-  }
-  std::optional<Gesture> g = plan(kitchen, plan_);
+  bool hesitates = options_.skill < 1 && std::uniform_real_distribution<double>(0, 1)(chance_) > options_.skill;
+  std::optional<Gesture> g = hesitates ? std::nullopt : plan(kitchen, plan_);
   if (!g) {
     waitFrames_ = framesOf(reactionTime());
-    return;
+    return false;
   }
   start(*g);
-  beforeFrame();  // the down happens in this frame
-  --frames_;
+  return true;
+}
+
+void Autoplayer::deliverDue() {
+  while (next_ < events_.size() && events_[next_].frame <= gestureFrame_) deliver(events_[next_++]);
+  ++gestureFrame_;
+  if (next_ == events_.size()) {
+    events_.clear();
+    waitFrames_ = static_cast<int>(std::lround(reactionTime() * 60));
+  }
 }
 
 void Autoplayer::start(const Gesture& g) {
   ++stats_.gestures;
   if (options_.trace) {
     char t[32];
-    std::snprintf(t, sizeof t, "t=%.2f ", static_cast<double>(frames_) / 60);
+    std::snprintf(t, sizeof t, "t=%.2f ", static_cast<double>(frames_ - 1) / 60);
     options_.trace(t + g.what);
   }
   events_.clear();

@@ -60,6 +60,10 @@ class Autoplayer {
     engine::Vec2 at;
     int frame;  // frames after the gesture's start
   };
+  // Reads the kitchen and starts the next gesture (true), or waits a reaction time.
+  bool look();
+  // The events of the gesture under way that are due in this frame.
+  void deliverDue();
   void start(const Gesture& g);
   void deliver(const TouchEvent& e);
   double reactionTime() const;

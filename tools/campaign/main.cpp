@@ -36,7 +36,7 @@ void printHelp() {
       "  --reaction S   the player's reaction time in seconds (default 0.35)\n"
       "  --skill K      0 < K <= 1, lower plays worse (default 1)\n"
       "  --out DIR      where campaign.csv and campaign.png go (default .)\n"
-      "  --trace        every gesture of the player on standard error, with its time in the level\n\n"
+      "  --trace        every gesture of the player on standard error, with the time since its level showed\n\n"
       "Prints a line per level. Exit status 0 when every level was played, 1 when the campaign stopped\n"
       "early (the reason on standard error; the report is still written), 2 for bad options.\n",
       stdout);
