@@ -22,6 +22,7 @@
 #include "game/app/globals.h"
 #include "game/app/save_identity.h"
 #include "tests/sim/json_reader.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fryvale/desktop_session.h"
 #include "tools/fryvale/session_recorder.h"
@@ -89,6 +90,13 @@ std::function<void()> push(std::vector<SDL_Event> events) {
   return [events] {
     for (SDL_Event e : events) SDL_PushEvent(&e);
   };
+}
+
+SDL_Event escape() {
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  return e;
 }
 
 SDL_Event windowEvent(Uint8 what) {
@@ -309,12 +317,9 @@ TEST_F(RecordedSession, CarriesTheSaveItStartedFrom) {
   std::string desktopDump;
   {
     desktop::DesktopSession session(setup(recording), *window_);
-    SDL_Event escape{};
-    escape.type = SDL_KEYUP;
-    escape.key.keysym.sym = SDLK_ESCAPE;
     desktopDump = play(session, {1.0 / 60, 0.009, 0.027}, 140,
                        {{30, push({mouse(SDL_MOUSEBUTTONDOWN, 512, 270), mouse(SDL_MOUSEBUTTONUP, 512, 270)})},
-                        {125, push({escape})}});
+                        {125, push({escape()})}});
     session.finish();
   }
   const std::string scenario = slurp(recording);
@@ -327,6 +332,46 @@ TEST_F(RecordedSession, CarriesTheSaveItStartedFrom) {
   EXPECT_EQ(desktop["scene"].text, "MainScreen");
   EXPECT_NE(scenario.find("\nkey back\n"), std::string::npos) << scenario;
   expectReplayReaches(scenario, desktop);
+}
+
+// The back key on the title screen ends the game; whatever comes after it in
+// the same frame is not written (the runner refuses commands once the game
+// has ended), and the recording runs to its end.
+TEST_F(RecordedSession, EndsWhereTheGameEndedItself) {
+  const std::string recording = folder_.file("ended.txt");
+  {
+    desktop::DesktopSession session(setup(recording), *window_);
+    play(session, {1.0 / 60}, 60,
+         {{30, push({escape(), mouse(SDL_MOUSEBUTTONDOWN, 512, 270), mouse(SDL_MOUSEBUTTONUP, 512, 270)})}});
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
+    EXPECT_FALSE(session.runFrame());
+    session.finish();
+  }
+  const std::string scenario = slurp(recording);
+  const std::string ending = "\nlaunch\nframes 30\nkey back\n# The game ended itself here.\n";
+  ASSERT_GE(scenario.size(), ending.size());
+  EXPECT_EQ(scenario.substr(scenario.size() - ending.size()), ending) << scenario;
+  Outcome replay = runCommand(std::string("'") + FRYVALE_SIM_BINARY + "' --assets '" + FRYVALE_ASSET_DIR + "' '" +
+                              recording + "'");
+  EXPECT_EQ(replay.status, 0) << scenario;
+  EXPECT_EQ(replay.out, "");
+}
+
+// A recording that runs out of disk stops with one log line; the game plays on.
+TEST_F(RecordedSession, AFullDiskStopsTheRecordingNotTheGame) {
+  test_support::LogCapture log;
+  {
+    desktop::DesktopSession session(setup("/dev/full"), *window_);
+    const std::string dump =
+        play(session, {1.0 / 60}, 120,
+             {{30, push({mouse(SDL_MOUSEBUTTONDOWN, 512, 270), mouse(SDL_MOUSEBUTTONUP, 512, 270)})},
+              {40, push({mouse(SDL_MOUSEBUTTONDOWN, 100, 100), mouse(SDL_MOUSEBUTTONUP, 100, 100)})}});
+    Json state;
+    ASSERT_TRUE(parseJson(dump, state)) << dump;
+    EXPECT_EQ(state["scene"].text, "LevelScene");
+    session.finish();
+  }
+  EXPECT_EQ(log.countContaining("the recording /dev/full could not be written on"), 1);
 }
 
 }  // namespace

@@ -94,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "launch\nwiat 2\n", 2, {"line 2"}, nullptr},
         RefusalCase{"NonsenseCommandLine", "--size huge", nullptr, 2, {"usage: fryvale"}, nullptr},
         // Without a display it says so and how to take a screenshot; no library's error leaks out.
-        RefusalCase{"NoDisplay", "--save FOLDER/save.db", nullptr, 1, {"no display", "--screenshot"}, "error"}),
+        RefusalCase{"NoDisplay", "--save FOLDER/save.db", nullptr, 1, {"no display", "--screenshot"}, "error"},
+        // A recording that cannot be written is said before any window opens.
+        RefusalCase{"UnwritableRecording", "--record FOLDER/no/such/folder/session.txt", nullptr, 1,
+                    {"cannot write the recording", "session.txt", "No such file"}, "no display"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FryvaleCommand, VersionAndHelpAnswerWithoutADisplayOrASave) {

@@ -49,23 +49,7 @@ std::string wholeNumber(float v) { return std::to_string(static_cast<long long>(
 
 float designCoordinate(float window, float scale) {
   if (!std::isfinite(window) || !std::isfinite(scale) || scale == 0) return window;
-  // window / scale may land an ulp or two off; its neighbours are tried too.
-  const float guess = window / scale;
-  float best = guess;
-  float bestMiss = std::fabs(guess * scale - window);
-  float below = guess, above = guess;
-  for (int i = 0; i < 2; ++i) {
-    below = std::nextafter(below, -INFINITY);
-    above = std::nextafter(above, INFINITY);
-    for (float c : {below, above}) {
-      const float miss = std::fabs(c * scale - window);
-      if (miss < bestMiss) {
-        best = c;
-        bestMiss = miss;
-      }
-    }
-  }
-  return guess * scale == window ? guess : best;
+  return window / scale;
 }
 
 std::string shortestFloat(float v) {

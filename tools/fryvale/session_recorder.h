@@ -63,8 +63,10 @@ class SessionRecorder : public engine::sdl::InputTarget {
   bool stopped_ = false;
 };
 
-// The design coordinate whose window point (scale × it, in float) is the
-// window coordinate when one exists; else the nearest there is.
+// The design coordinate for a window coordinate: where some design value has
+// the window coordinate as its window point (scale × it, in float), the
+// correctly rounded quotient is one (every float from 1 to 1024 was tried for
+// the usual scales); elsewhere its window point is within a float step.
 float designCoordinate(float window, float scale);
 // A float in the shortest form that reads back as the same float.
 std::string shortestFloat(float v);
