@@ -5,8 +5,6 @@
 // the very state the desktop was left in.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -21,6 +19,7 @@
 #include "engine/sdl/sdl_system.h"
 #include "game/app/globals.h"
 #include "game/app/save_identity.h"
+#include "shell_command.h"
 #include "tests/sim/json_reader.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -149,21 +148,10 @@ void differences(const Json& a, const Json& b, const std::string& path, const st
   }
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-};
-
-Outcome runCommand(const std::string& command) {
-  Outcome o;
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return o;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-  int raw = pclose(pipe);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
+// fryvale-sim's standard output and exit status.
+Outcome runSim(const std::string& arguments) {
+  return runShellCommand(std::string("'") + FRYVALE_SIM_BINARY + "' --assets '" + FRYVALE_ASSET_DIR + "' " +
+                         arguments + " 2>/dev/null");
 }
 
 class RecordedSession : public ::testing::Test {
@@ -223,11 +211,10 @@ class RecordedSession : public ::testing::Test {
     ASSERT_EQ(scenario.compare(0, head.size(), head), 0) << scenario;
     const std::string arguments = scenario.substr(head.size(), scenario.find('\n') - head.size());
     EXPECT_NE(arguments.find("--seed 3141592653 --size 1300x900 "), std::string::npos) << arguments;
-    Outcome replay = runCommand(std::string("'") + FRYVALE_SIM_BINARY + "' --assets '" + FRYVALE_ASSET_DIR +
-                                "' " + arguments);
+    Outcome replay = runSim(arguments);
     ASSERT_EQ(replay.status, 0) << scenario;
     Json replayed;
-    ASSERT_TRUE(parseJson(lastLine(replay.out), replayed)) << replay.out;
+    ASSERT_TRUE(parseJson(lastLine(replay.output), replayed)) << replay.output;
 
     // Left out, as they cannot match: the log and the host calls (the
     // desktop host answers the advertisements with a log line, the runner
@@ -351,10 +338,9 @@ TEST_F(RecordedSession, EndsWhereTheGameEndedItself) {
   const std::string ending = "\nlaunch\nframes 30\nkey back\n# The game ended itself here.\n";
   ASSERT_GE(scenario.size(), ending.size());
   EXPECT_EQ(scenario.substr(scenario.size() - ending.size()), ending) << scenario;
-  Outcome replay = runCommand(std::string("'") + FRYVALE_SIM_BINARY + "' --assets '" + FRYVALE_ASSET_DIR + "' '" +
-                              recording + "'");
+  Outcome replay = runSim("'" + recording + "'");
   EXPECT_EQ(replay.status, 0) << scenario;
-  EXPECT_EQ(replay.out, "");
+  EXPECT_EQ(replay.output, "");
 }
 
 // A recording that runs out of disk stops with one log line; the game plays on.

@@ -26,7 +26,7 @@ std::string oneLine(std::string text) {
 std::string shellWord(const std::string& text) {
   bool plain = !text.empty();
   for (char c : text) {
-    plain = plain && (std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("/._-+,:=@%", c) != nullptr);
+    plain = plain && (std::isalnum(static_cast<unsigned char>(c)) != 0 || (c != 0 && std::strchr("/._-+,:=@%", c) != nullptr));
   }
   if (plain) return text;
   std::string quoted = "'";
