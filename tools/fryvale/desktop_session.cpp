@@ -22,8 +22,6 @@ namespace {
 
 namespace sdl = engine::sdl;
 
-constexpr const char* kWindowTitle = "Fryvale";
-
 // The advertisements of the phone build: a desktop shows none, it only says
 // that one was asked for.
 void registerDesktopHost(engine::Director& d) {

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "engine/director.h"
-#include "engine/log.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/frame_capture.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -32,7 +31,7 @@ namespace {
 
 namespace sdl = engine::sdl;
 
-constexpr const char* kWindowTitle = "Fryvale";
+using fryvale::desktop::kWindowTitle;
 
 constexpr const char* kNoDisplay =
     "fryvale: there is no display to open a window on; to see the game without one, take a screenshot "
