@@ -51,7 +51,9 @@ TEST(RecordedCoordinates, LandExactlyWhereTheyCanAndNearestWhereTheyCannot) {
       ASSERT_EQ(readBack(shortestFloat(design)), design) << shortestFloat(design);
     }
     // In a window of the design's own size every point is a design point.
-    if (scale == 1) EXPECT_EQ(inexact, 0);
+    if (scale == 1) {
+      EXPECT_EQ(inexact, 0);
+    }
   }
 }
 
