@@ -3,7 +3,6 @@
 // real time, a 180 s level in under 36 ms), the gestures made, and the peak
 // of the process's memory. Levels 0, 20 and 200.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <memory>
@@ -16,7 +15,6 @@
 #include "tools/sim/runner.h"
 
 namespace {
-
 
 double peakMegabytes() {
   rusage usage{};
@@ -44,8 +42,7 @@ void BM_AutoplayedLevel(benchmark::State& state) {
     runner.reset();
     state.ResumeTiming();
   }
-  state.counters["simulated_s_per_wall_s"] =
-      benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["simulated_s_per_wall_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["gestures_per_level"] = benchmark::Counter(gestures, benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = peakMegabytes();
 }

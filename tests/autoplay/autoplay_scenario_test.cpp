@@ -35,12 +35,13 @@ TEST(AutoplayScenarioTest, LinesItCannotRun) {
     const char* script;
     const char* error;
   };
-  for (Case c : {Case{"autoplay 5\n", "line 1: autoplay before launch"},
-                 Case{"launch\nautoplay -1\n", "line 2: autoplay: S must not be negative"},
-                 Case{"launch\nautoplay soon\n", "line 2: autoplay: S 'soon' is not a number"},
-                 Case{"launch\nautoplay\n", "line 2: autoplay: missing S"},
-                 Case{"launch\nautoplay 864001\n", "line 2: autoplay: S must be at most 864000 (ten simulated days)"},
-                 Case{"launch\nkey back\nautoplay 1\n", "line 3: the application has ended; only dump runs after the end"}}) {
+  for (Case c :
+       {Case{"autoplay 5\n", "line 1: autoplay before launch"},
+        Case{"launch\nautoplay -1\n", "line 2: autoplay: S must not be negative"},
+        Case{"launch\nautoplay soon\n", "line 2: autoplay: S 'soon' is not a number"},
+        Case{"launch\nautoplay\n", "line 2: autoplay: missing S"},
+        Case{"launch\nautoplay 864001\n", "line 2: autoplay: S must be at most 864000 (ten simulated days)"},
+        Case{"launch\nkey back\nautoplay 1\n", "line 3: the application has ended; only dump runs after the end"}}) {
     Options o;
     o.output = [](const std::string&) {};
     Runner runner(std::move(o));

@@ -1,12 +1,13 @@
 // The campaign: three levels through the real screens, its report's rows,
 // the star thresholds its plot draws.
+#include "tools/campaign/campaign.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "tests/autoplay/touch_probe.h"
 #include "tests/support/temp_dir.h"
-#include "tools/campaign/campaign.h"
 #include "tools/campaign/campaign_plot.h"
 
 namespace fryvale::campaign {

@@ -1,7 +1,7 @@
 // The player's judgement on kitchens laid out by hand: what it does first.
-#include <gtest/gtest.h>
-
 #include "tools/autoplay/planner.h"
+
+#include <gtest/gtest.h>
 
 namespace fryvale::autoplay {
 namespace {

@@ -24,8 +24,8 @@ struct PlayerOptions {
   // (chance 1 - skill at each look), and below 0.75 only reacting to orders
   // instead of cooking and stocking ahead.
   double skill = 1.0;
-  uint32_t seed = 1;       // of the player's own chance (never the game's random source)
-  double dragSpeed = 1800; // design units a second
+  uint32_t seed = 1;        // of the player's own chance (never the game's random source)
+  double dragSpeed = 1800;  // design units a second
   // Receives a line for every gesture started ("t=12.3 patty 0 to bun 1").
   std::function<void(const std::string&)> trace;
 };

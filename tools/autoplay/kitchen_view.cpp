@@ -56,8 +56,7 @@ void readSeats(const FieldSnapshot& f, KitchenView& k) {
     seat.colaIcon = cola.pos;
     seat.friesIcon = fries.pos;
     seat.cupcakeIcon = cupcake.pos;
-    seat.ordering =
-        seat.wantsBurger || seat.wantsHotdog || seat.wantsCola || seat.wantsFries || seat.wantsCupcake;
+    seat.ordering = seat.wantsBurger || seat.wantsHotdog || seat.wantsCola || seat.wantsFries || seat.wantsCupcake;
     for (size_t c = 0; c < 2; ++c) {
       NodeState coin = f.node("seatCoin", s, c);
       // A collected coin keeps its opacity while it flies to the coin bar.
@@ -122,8 +121,8 @@ void readGrill(const FieldSnapshot& f, KitchenView& k) {
   const FieldValue* beefOut = f.find("machineBeefOut");
   const FieldValue* sausageOut = f.find("machineSausageOut");
   auto xOf = [](const FieldValue* p) { return p != nullptr && p->size() == 2 ? p->at(0)->number : -1.0; };
-  k.machinePattyReady = inPlay(machineBeef) && machineBeef.pos.x == static_cast<float>(xOf(beefOut)) &&
-                        machineBeef.sx == k.scaleX;
+  k.machinePattyReady =
+      inPlay(machineBeef) && machineBeef.pos.x == static_cast<float>(xOf(beefOut)) && machineBeef.sx == k.scaleX;
   k.machineSausageReady = inPlay(machineSausage) && machineSausage.pos.x == static_cast<float>(xOf(sausageOut));
   k.machinePatty = machineBeef.pos;
   k.machineSausage = machineSausage.pos;
@@ -160,13 +159,13 @@ void readOutlets(const FieldSnapshot& f, KitchenView& k) {
 
 const std::vector<std::string>& kitchenFieldNames() {
   static const std::vector<std::string> names = {
-      "patienceBar", "burgerIcon",   "hotdogIcon",     "cokeIcon",       "chipsIcon",       "cupcakeIcon",
-      "seatCoin",    "burgerBun",    "burgerBeef",     "burgerTomato",   "burgerCabbage",   "hotdogBun",
-      "hotdogSausage", "hotdogKetchup", "beefOnPan",    "sausageOnPan",   "beefInWarmer",    "sausageInWarmer",
-      "warmerSlot",  "machineBeef",  "machineSausage", "machineBeefOut", "machineSausageOut", "glassFront",
-      "glassLiquid", "cokeStream",   "chipsSlot",      "chipsPack",      "chipsBasket",     "cupcake",
-      "refillButton", "tomatoPlate", "cabbagePlate",   "ketchupBottle",  "bunTray",         "beefTray",
-      "hotdogBunTray", "sausageTray", "binTarget",     "timeLeft"};
+      "patienceBar",   "burgerIcon",    "hotdogIcon",     "cokeIcon",       "chipsIcon",         "cupcakeIcon",
+      "seatCoin",      "burgerBun",     "burgerBeef",     "burgerTomato",   "burgerCabbage",     "hotdogBun",
+      "hotdogSausage", "hotdogKetchup", "beefOnPan",      "sausageOnPan",   "beefInWarmer",      "sausageInWarmer",
+      "warmerSlot",    "machineBeef",   "machineSausage", "machineBeefOut", "machineSausageOut", "glassFront",
+      "glassLiquid",   "cokeStream",    "chipsSlot",      "chipsPack",      "chipsBasket",       "cupcake",
+      "refillButton",  "tomatoPlate",   "cabbagePlate",   "ketchupBottle",  "bunTray",           "beefTray",
+      "hotdogBunTray", "sausageTray",   "binTarget",      "timeLeft"};
   return names;
 }
 

@@ -143,12 +143,14 @@ std::optional<Gesture> serve(const KitchenView& k, const std::vector<const Seat*
     }
     if (s->colaReady) {
       for (const Outlet& g : k.glasses) {
-        if (g.ready) return serveDrag(k, g.pos, s->colaIcon, "cola " + std::to_string(g.index) + " to " + seatText(s->index));
+        if (g.ready)
+          return serveDrag(k, g.pos, s->colaIcon, "cola " + std::to_string(g.index) + " to " + seatText(s->index));
       }
     }
     if (s->friesReady) {
       for (const Outlet& p : k.portions) {
-        if (p.ready) return serveDrag(k, p.pos, s->friesIcon, "fries " + std::to_string(p.index) + " to " + seatText(s->index));
+        if (p.ready)
+          return serveDrag(k, p.pos, s->friesIcon, "fries " + std::to_string(p.index) + " to " + seatText(s->index));
       }
     }
     if (s->cupcakeReady && !k.cupcakes.empty()) {
@@ -198,28 +200,40 @@ std::optional<Gesture> fill(const KitchenView& k, const std::vector<const Seat*>
   int bun = burgerBunForPatty(k, urgent, a, ahead);
   for (const Pan& p : k.pattyPans) {
     if (p.food != PanFood::Done) continue;
-    if (bun >= 0) return slotDrag(k, p.pos, k.burgerSlots[bun].pos, "patty " + std::to_string(p.index) + " to bun " + std::to_string(bun));
+    if (bun >= 0)
+      return slotDrag(k, p.pos, k.burgerSlots[bun].pos,
+                      "patty " + std::to_string(p.index) + " to bun " + std::to_string(bun));
     int w = freeWarmerSlot(k);
-    if (w >= 0) return straightDrag(k, p.pos, k.warmer[w].pos, "patty " + std::to_string(p.index) + " to warmer " + std::to_string(w));
+    if (w >= 0)
+      return straightDrag(k, p.pos, k.warmer[w].pos,
+                          "patty " + std::to_string(p.index) + " to warmer " + std::to_string(w));
   }
   int hotdog = hotdogBunForSausage(k, urgent, a, ahead);
   for (const Pan& p : k.sausagePans) {
     if (p.food != PanFood::Done) continue;
-    if (hotdog >= 0) return slotDrag(k, p.pos, k.hotdogSlots[hotdog].pos, "sausage " + std::to_string(p.index) + " to bun " + std::to_string(hotdog));
+    if (hotdog >= 0)
+      return slotDrag(k, p.pos, k.hotdogSlots[hotdog].pos,
+                      "sausage " + std::to_string(p.index) + " to bun " + std::to_string(hotdog));
     int w = freeWarmerSlot(k);
-    if (w >= 0) return straightDrag(k, p.pos, k.warmer[w].pos, "sausage " + std::to_string(p.index) + " to warmer " + std::to_string(w));
+    if (w >= 0)
+      return straightDrag(k, p.pos, k.warmer[w].pos,
+                          "sausage " + std::to_string(p.index) + " to warmer " + std::to_string(w));
   }
   if (bun >= 0) {
     for (const WarmerSlot& w : k.warmer) {
       if (w.patty) return slotDrag(k, w.pattyPos, k.burgerSlots[bun].pos, "warm patty to bun " + std::to_string(bun));
     }
-    if (k.machinePattyReady) return slotDrag(k, k.machinePatty, k.burgerSlots[bun].pos, "machine patty to bun " + std::to_string(bun));
+    if (k.machinePattyReady)
+      return slotDrag(k, k.machinePatty, k.burgerSlots[bun].pos, "machine patty to bun " + std::to_string(bun));
   }
   if (hotdog >= 0) {
     for (const WarmerSlot& w : k.warmer) {
-      if (w.sausage) return slotDrag(k, w.sausagePos, k.hotdogSlots[hotdog].pos, "warm sausage to bun " + std::to_string(hotdog));
+      if (w.sausage)
+        return slotDrag(k, w.sausagePos, k.hotdogSlots[hotdog].pos, "warm sausage to bun " + std::to_string(hotdog));
     }
-    if (k.machineSausageReady) return slotDrag(k, k.machineSausage, k.hotdogSlots[hotdog].pos, "machine sausage to bun " + std::to_string(hotdog));
+    if (k.machineSausageReady)
+      return slotDrag(k, k.machineSausage, k.hotdogSlots[hotdog].pos,
+                      "machine sausage to bun " + std::to_string(hotdog));
   }
   return std::nullopt;
 }
@@ -230,8 +244,10 @@ std::optional<Gesture> toppings(const KitchenView& k, const std::vector<const Se
     if (s->wantsBurger && b >= 0 && k.burgerSlots[b].bun) {
       const BurgerSlot& slot = k.burgerSlots[b];
       Toppings want = burgerToppings(s->burgerCode);
-      if (want.tomato && !slot.tomato && k.hasTomato) return slotDrag(k, k.tomatoPlate, slot.pos, "tomato to bun " + std::to_string(b));
-      if (want.cabbage && !slot.cabbage && k.hasCabbage) return slotDrag(k, k.cabbagePlate, slot.pos, "lettuce to bun " + std::to_string(b));
+      if (want.tomato && !slot.tomato && k.hasTomato)
+        return slotDrag(k, k.tomatoPlate, slot.pos, "tomato to bun " + std::to_string(b));
+      if (want.cabbage && !slot.cabbage && k.hasCabbage)
+        return slotDrag(k, k.cabbagePlate, slot.pos, "lettuce to bun " + std::to_string(b));
     }
     int h = a.hotdogSlotOfSeat[s->index];
     if (s->wantsHotdog && h >= 0 && k.hotdogSlots[h].bun && s->hotdogCode == codes::kKetchup &&
@@ -244,10 +260,12 @@ std::optional<Gesture> toppings(const KitchenView& k, const std::vector<const Se
 
 std::optional<Gesture> binBurnt(const KitchenView& k) {
   for (const Pan& p : k.pattyPans) {
-    if (p.food == PanFood::Burnt) return straightDrag(k, p.pos, k.bin, "burnt patty " + std::to_string(p.index) + " to the bin");
+    if (p.food == PanFood::Burnt)
+      return straightDrag(k, p.pos, k.bin, "burnt patty " + std::to_string(p.index) + " to the bin");
   }
   for (const Pan& p : k.sausagePans) {
-    if (p.food == PanFood::Burnt) return straightDrag(k, p.pos, k.bin, "burnt sausage " + std::to_string(p.index) + " to the bin");
+    if (p.food == PanFood::Burnt)
+      return straightDrag(k, p.pos, k.bin, "burnt sausage " + std::to_string(p.index) + " to the bin");
   }
   return std::nullopt;
 }
@@ -256,7 +274,8 @@ std::optional<Gesture> binBurnt(const KitchenView& k) {
 // ones an order waits for.
 std::optional<Gesture> stockBuns(const KitchenView& k, const Assignment& a, bool ahead) {
   for (const BurgerSlot& b : k.burgerSlots) {
-    if (!b.bun && (ahead || a.burgerSlotTaken[b.index])) return Gesture::tap(k.bunTray, "bun to burger slot " + std::to_string(b.index));
+    if (!b.bun && (ahead || a.burgerSlotTaken[b.index]))
+      return Gesture::tap(k.bunTray, "bun to burger slot " + std::to_string(b.index));
   }
   bool hotdogs = k.hotdogsOrderable && (!k.sausagePans.empty() || !k.traysInUse);
   for (const HotdogSlot& h : k.hotdogSlots) {
@@ -268,7 +287,8 @@ std::optional<Gesture> stockBuns(const KitchenView& k, const Assignment& a, bool
 }
 
 int countFood(const std::vector<Pan>& pans, PanFood a, PanFood b) {
-  return static_cast<int>(std::count_if(pans.begin(), pans.end(), [&](const Pan& p) { return p.food == a || p.food == b; }));
+  return static_cast<int>(
+      std::count_if(pans.begin(), pans.end(), [&](const Pan& p) { return p.food == a || p.food == b; }));
 }
 
 bool hasFreePan(const std::vector<Pan>& pans) {
@@ -282,8 +302,9 @@ std::optional<Gesture> cook(const KitchenView& k, const Assignment& a, bool ahea
   for (const BurgerSlot& b : k.burgerSlots) {
     if (!b.beef && (ahead || a.burgerSlotTaken[b.index])) ++pattiesWanted;
   }
-  int patties = countFood(k.pattyPans, PanFood::Cooking, PanFood::Done) +
-                static_cast<int>(std::count_if(k.warmer.begin(), k.warmer.end(), [](const WarmerSlot& w) { return w.patty; }));
+  int patties =
+      countFood(k.pattyPans, PanFood::Cooking, PanFood::Done) +
+      static_cast<int>(std::count_if(k.warmer.begin(), k.warmer.end(), [](const WarmerSlot& w) { return w.patty; }));
   if (pattiesWanted > patties && hasFreePan(k.pattyPans)) return Gesture::tap(k.beefTray, "patty on a pan");
 
   if (!k.hotdogsOrderable) return std::nullopt;
@@ -291,8 +312,9 @@ std::optional<Gesture> cook(const KitchenView& k, const Assignment& a, bool ahea
   for (const HotdogSlot& h : k.hotdogSlots) {
     if (!h.sausage && (ahead || a.hotdogSlotTaken[h.index])) ++sausagesWanted;
   }
-  int sausages = countFood(k.sausagePans, PanFood::Cooking, PanFood::Done) +
-                 static_cast<int>(std::count_if(k.warmer.begin(), k.warmer.end(), [](const WarmerSlot& w) { return w.sausage; }));
+  int sausages =
+      countFood(k.sausagePans, PanFood::Cooking, PanFood::Done) +
+      static_cast<int>(std::count_if(k.warmer.begin(), k.warmer.end(), [](const WarmerSlot& w) { return w.sausage; }));
   if (sausagesWanted > sausages && hasFreePan(k.sausagePans)) return Gesture::tap(k.sausageTray, "sausage on a pan");
   return std::nullopt;
 }
@@ -322,7 +344,8 @@ std::optional<Gesture> binBlocking(const KitchenView& k, const std::vector<const
         bool someoneFits = std::any_of(urgent.begin(), urgent.end(), [&](const Seat* s) {
           return s->wantsBurger && fits(b, burgerToppings(s->burgerCode));
         });
-        if (!someoneFits) return straightDrag(k, b.pos, k.bin, "unwanted burger " + std::to_string(b.index) + " to the bin");
+        if (!someoneFits)
+          return straightDrag(k, b.pos, k.bin, "unwanted burger " + std::to_string(b.index) + " to the bin");
       }
     }
   }

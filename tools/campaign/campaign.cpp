@@ -96,7 +96,8 @@ class Campaign {
     bought = shopGreedily(pilot_, &error);
     if (!error.empty()) return stop(error);
     pilot_.tap(pilot_.look({"backButton"}).node("backButton").pos);
-    if (!pilot_.waitFor("LevelScene", kScreenTimeout)) return stop("the shop's back button did not return to the level select");
+    if (!pilot_.waitFor("LevelScene", kScreenTimeout))
+      return stop("the shop's back button did not return to the level select");
     return true;
   }
 
@@ -110,7 +111,8 @@ class Campaign {
       if (button.sx == scaleX) {
         if (button.opacity != 255) return stop("level " + std::to_string(level) + " is locked on the level select");
         pilot_.tap(button.pos);
-        if (!pilot_.waitFor("PlayArea", kScreenTimeout)) return stop("the button of level " + std::to_string(level) + " did not start it");
+        if (!pilot_.waitFor("PlayArea", kScreenTimeout))
+          return stop("the button of level " + std::to_string(level) + " did not start it");
         return true;
       }
       if (presses > 120) return stop("the level select does not page to level " + std::to_string(level));
@@ -132,8 +134,8 @@ class Campaign {
       if (f % 30 == 0 && resultShown()) {
         player.lift();
         refills = player.stats().paidRefills;
-        autoplay::FieldSnapshot end = pilot_.look(
-            {"levelScore", "levelCoins", "tipCoins", "servedCustomers", "lostCustomers", "resultStars"});
+        autoplay::FieldSnapshot end =
+            pilot_.look({"levelScore", "levelCoins", "tipCoins", "servedCustomers", "lostCustomers", "resultStars"});
         row.score = intField(end, "levelScore");
         row.target = 100 + 10 * (row.level - 1);
         row.stars = intField(end, "resultStars");
@@ -145,7 +147,8 @@ class Campaign {
         return true;
       }
     }
-    return stop("level " + std::to_string(row.level) + ": no result popup " + std::to_string(static_cast<int>(limit)) + " s after its start");
+    return stop("level " + std::to_string(row.level) + ": no result popup " + std::to_string(static_cast<int>(limit)) +
+                " s after its start");
   }
 
   bool resultShown() const {

@@ -20,7 +20,7 @@ struct CampaignOptions {
   uint32_t seed = 1;     // of the game's random source
   autoplay::PlayerOptions player;
   bool shop = true;
-  int attempts = 3;  // tries of a level before the campaign gives up on it
+  int attempts = 3;                                  // tries of a level before the campaign gives up on it
   std::function<void(const std::string&)> progress;  // a line per attempt
 };
 
@@ -29,7 +29,7 @@ struct LevelRow {
   int attempt = 1;
   int score = 0, target = 0, stars = 0;
   int levelCoins = 0, tips = 0, served = 0, lost = 0;
-  int balance = 0;  // after the level
+  int balance = 0;                    // after the level
   std::vector<std::string> upgrades;  // bought just before it
 };
 

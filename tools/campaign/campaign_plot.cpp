@@ -16,8 +16,8 @@ constexpr double kLeft = 80, kRight = 90, kTop = 50, kBottom = 60;
 struct Colour {
   double r, g, b;
 };
-constexpr Colour kScore{0.12, 0.38, 0.78}, kTarget{0.35, 0.35, 0.35}, kSecond{0.93, 0.55, 0.1},
-    kThird{0.85, 0.1, 0.1}, kBalance{0.1, 0.6, 0.25};
+constexpr Colour kScore{0.12, 0.38, 0.78}, kTarget{0.35, 0.35, 0.35}, kSecond{0.93, 0.55, 0.1}, kThird{0.85, 0.1, 0.1},
+    kBalance{0.1, 0.6, 0.25};
 
 // Smallest whole score above limit·(10·index + 80) percent of the bar.
 int scoreAbove(int level, int percent) {
@@ -69,7 +69,8 @@ class Plot {
     }
     double bstep = niceStep(b1_, 8);
     colour(kBalance);
-    for (double b = 0; b <= b1_ + 1e-9; b += bstep) text(kWidth - kRight + 8, pb(b) + 4, std::to_string(static_cast<long>(b)));
+    for (double b = 0; b <= b1_ + 1e-9; b += bstep)
+      text(kWidth - kRight + 8, pb(b) + 4, std::to_string(static_cast<long>(b)));
     double lstep = std::max(1.0, niceStep(x1_ - x0_, 10));
     colour(kTarget);
     for (double l = std::ceil(x0_ / lstep) * lstep; l <= x1_ + 1e-9; l += lstep) {
@@ -153,7 +154,8 @@ bool writePlot(const std::vector<LevelRow>& rows, const std::string& path, std::
   }
   Plot plot(cr, x0, x1, top * 1.05, richest * 1.05);
   plot.axes();
-  plot.line(rows, kBalance, 1.5, [](const LevelRow& r) { return r.balance; }, true);
+  plot.line(
+      rows, kBalance, 1.5, [](const LevelRow& r) { return r.balance; }, true);
   plot.line(rows, kTarget, 1.5, [](const LevelRow& r) { return r.target; });
   plot.line(rows, kSecond, 1.5, [](const LevelRow& r) { return secondStarScore(r.level); });
   plot.line(rows, kThird, 1.5, [](const LevelRow& r) { return thirdStarScore(r.level); });

@@ -15,19 +15,15 @@ struct Range {
 
 // The ranges every saved integer promises.
 constexpr Range kRanges[] = {
-    {keys::globleCoin, 0, INT_MAX},        {keys::currentLevel, 0, 999},
-    {keys::globleSoda, 1, 3},              {keys::globleSodaMachine, 1, 3},
-    {keys::globleChips, 1, 3},             {keys::globleChipsMachine, 1, 3},
-    {keys::globleChipsUpgrade, 1, 3},      {keys::globleBurger, 1, 1},
-    {keys::globleBurgerUpgrade, 1, 3},     {keys::globleBurgerLock, 1, 3},
-    {keys::globleHotdog, 1, 1},            {keys::globleHotdogUpgrade, 1, 3},
-    {keys::globleHotdogLock, 0, 3},        {keys::globleCupcake, 1, 3},
-    {keys::globleRemainCupcake, 0, 11},    {keys::globleBeef, 1, 3},
-    {keys::globleTomatoo, 1, 3},           {keys::globleCabage, 1, 3},
-    {keys::globleSausage, 1, 3},           {keys::globleBurgerPan, 1, 3},
-    {keys::globleHotdogPan, 1, 3},         {keys::globleWarmer, 1, 3},
-    {keys::globleSos, 1, 3},               {keys::globleBurgerBurn, 1, 4},
-    {keys::globleHotdogBurn, 0, 4},        {keys::globleWarmerBurn, 0, 4},
+    {keys::globleCoin, 0, INT_MAX},   {keys::currentLevel, 0, 999},   {keys::globleSoda, 1, 3},
+    {keys::globleSodaMachine, 1, 3},  {keys::globleChips, 1, 3},      {keys::globleChipsMachine, 1, 3},
+    {keys::globleChipsUpgrade, 1, 3}, {keys::globleBurger, 1, 1},     {keys::globleBurgerUpgrade, 1, 3},
+    {keys::globleBurgerLock, 1, 3},   {keys::globleHotdog, 1, 1},     {keys::globleHotdogUpgrade, 1, 3},
+    {keys::globleHotdogLock, 0, 3},   {keys::globleCupcake, 1, 3},    {keys::globleRemainCupcake, 0, 11},
+    {keys::globleBeef, 1, 3},         {keys::globleTomatoo, 1, 3},    {keys::globleCabage, 1, 3},
+    {keys::globleSausage, 1, 3},      {keys::globleBurgerPan, 1, 3},  {keys::globleHotdogPan, 1, 3},
+    {keys::globleWarmer, 1, 3},       {keys::globleSos, 1, 3},        {keys::globleBurgerBurn, 1, 4},
+    {keys::globleHotdogBurn, 0, 4},   {keys::globleWarmerBurn, 0, 4},
 };
 
 std::string say(const char* format, const std::string& key, long a, long b = 0, long c = 0) {
@@ -72,8 +68,8 @@ std::string checkInvariants(const SaveImage& before, const SaveImage& after, con
   if (after.getInt(score) < outcome.score) {
     return say("best score %s is %ld, below the score %ld just made", score, after.getInt(score), outcome.score);
   }
-  long expected = static_cast<long>(before.getInt(keys::globleCoin)) + (outcome.score > 0 ? outcome.score : 0) -
-                  outcome.paid;
+  long expected =
+      static_cast<long>(before.getInt(keys::globleCoin)) + (outcome.score > 0 ? outcome.score : 0) - outcome.paid;
   long balance = after.getInt(keys::globleCoin);
   if (balance != expected) {
     return say("balance %s is %ld, expected %ld (previous balance + level score - coins paid)", keys::globleCoin,

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fryvale-campaign [--levels A-B] [--save FILE] [--seed N] [--reaction S] [--skill K] [--out DIR] [--trace]\n";
+    "usage: fryvale-campaign [--levels A-B] [--save FILE] [--seed N] [--reaction S] [--skill K] [--out DIR] "
+    "[--trace]\n";
 
 void printHelp() {
   std::fputs(kUsage, stdout);
@@ -78,18 +79,21 @@ bool parseArguments(int argc, char** argv, fryvale::campaign::CampaignOptions& o
     if (i + 1 >= argc) return bad(arg + " needs a value");
     std::string value = argv[++i];
     if (arg == "--levels") {
-      if (!parseLevels(value, o.firstLevel, o.lastLevel)) return bad("--levels wants A-B with 1 <= A <= B <= 1000, not '" + value + "'");
+      if (!parseLevels(value, o.firstLevel, o.lastLevel))
+        return bad("--levels wants A-B with 1 <= A <= B <= 1000, not '" + value + "'");
     } else if (arg == "--save") {
       o.savePath = value;
     } else if (arg == "--seed") {
       if (!parseNumber(value, o.seed)) return bad("--seed wants a 32-bit unsigned number, not '" + value + "'");
     } else if (arg == "--reaction") {
       double s = -1;
-      if (!parseNumber(value, s) || !(s >= 0 && s <= 10)) return bad("--reaction wants seconds from 0 to 10, not '" + value + "'");
+      if (!parseNumber(value, s) || !(s >= 0 && s <= 10))
+        return bad("--reaction wants seconds from 0 to 10, not '" + value + "'");
       o.player.reaction = s;
     } else if (arg == "--skill") {
       double k = -1;
-      if (!parseNumber(value, k) || !(k > 0 && k <= 1)) return bad("--skill wants a number in (0, 1], not '" + value + "'");
+      if (!parseNumber(value, k) || !(k > 0 && k <= 1))
+        return bad("--skill wants a number in (0, 1], not '" + value + "'");
       o.player.skill = k;
     } else if (arg == "--out") {
       outDir = value;

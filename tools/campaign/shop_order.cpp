@@ -39,15 +39,24 @@ int stepsBought(int row) {
     int first;         // the level before any purchase
   };
   static const Item kItems[kShopRows] = {
-      {keys::globleSodaMachine, nullptr, 1}, {keys::globleSoda, nullptr, 1},
-      {keys::globleBurgerBurn, nullptr, 1},  {keys::globleBeef, nullptr, 1},
-      {keys::globleBurgerLock, nullptr, 1},  {keys::globleBurgerUpgrade, nullptr, 1},
-      {keys::globleHotdogBurn, nullptr, 0},  {keys::globleHotdogLock, nullptr, 0},
-      {keys::globleHotdogUpgrade, nullptr, 1}, {keys::globleSausage, nullptr, 1},
-      {keys::globleWarmerBurn, nullptr, 0},  {keys::globleSos, keys::globleFlagSos, 1},
-      {keys::globleCabage, keys::globleFlagCabage, 1}, {keys::globleTomatoo, keys::globleFlagTomatoo, 1},
-      {keys::globleChipsMachine, keys::globleFlagChips, 1}, {keys::globleChips, nullptr, 1},
-      {keys::globleCupcake, keys::globleFlagCupcake, 1}, {nullptr, keys::globleFlagFryMachine, 0},
+      {keys::globleSodaMachine, nullptr, 1},
+      {keys::globleSoda, nullptr, 1},
+      {keys::globleBurgerBurn, nullptr, 1},
+      {keys::globleBeef, nullptr, 1},
+      {keys::globleBurgerLock, nullptr, 1},
+      {keys::globleBurgerUpgrade, nullptr, 1},
+      {keys::globleHotdogBurn, nullptr, 0},
+      {keys::globleHotdogLock, nullptr, 0},
+      {keys::globleHotdogUpgrade, nullptr, 1},
+      {keys::globleSausage, nullptr, 1},
+      {keys::globleWarmerBurn, nullptr, 0},
+      {keys::globleSos, keys::globleFlagSos, 1},
+      {keys::globleCabage, keys::globleFlagCabage, 1},
+      {keys::globleTomatoo, keys::globleFlagTomatoo, 1},
+      {keys::globleChipsMachine, keys::globleFlagChips, 1},
+      {keys::globleChips, nullptr, 1},
+      {keys::globleCupcake, keys::globleFlagCupcake, 1},
+      {nullptr, keys::globleFlagFryMachine, 0},
   };
   auto& store = engine::Director::instance().store();
   const Item& item = kItems[row];
@@ -107,8 +116,8 @@ std::vector<Purchase> shopGreedily(ScreenPilot& pilot, std::string* error) {
     pilot.tap(buy.pos);
     if (balance() != before - price) {
       if (error) {
-        *error = "shop: buying " + textOf(shop, "listTitle", row) + " for " + std::to_string(price) + " changed the balance from " +
-                 std::to_string(before) + " to " + std::to_string(balance());
+        *error = "shop: buying " + textOf(shop, "listTitle", row) + " for " + std::to_string(price) +
+                 " changed the balance from " + std::to_string(before) + " to " + std::to_string(balance());
       }
       return bought;
     }
