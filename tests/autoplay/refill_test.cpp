@@ -32,7 +32,9 @@ TEST(RefillTest, AnEmptyStandIsRefilledOnceAndItsPriceCounted) {
     auto& store = engine::Director::instance().store();
     EXPECT_EQ(player.stats().paidRefills, c.refills) << c.coins;
     EXPECT_EQ(store.getInt("globleCoin"), c.coins - 100 * c.refills) << c.coins;
-    if (c.refills == 0) EXPECT_EQ(store.getInt("globleRemainCupcake"), 0);
+    if (c.refills == 0) {
+      EXPECT_EQ(store.getInt("globleRemainCupcake"), 0);
+    }
   }
 }
 
