@@ -1,5 +1,6 @@
-// Building the menus headless: the level select makes 8000 level nodes and
-// reads 1999 level keys, and should fit in one 16.7 ms frame.
+// Building the menus and the shop headless: the level select makes 8000 level
+// nodes and reads 1999 level keys, and should fit in one 16.7 ms frame; a
+// purchase in the shop commits its keys with one flush.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "game/app/screen_scale.h"
 #include "game/menus/level_scene.h"
 #include "game/menus/main_screen.h"
+#include "game/upgrades/kitchen_upgrade.h"
 
 namespace {
 
@@ -70,6 +72,30 @@ BENCHMARK(BM_BuildLevelScene)->Unit(benchmark::kMillisecond);
 
 void BM_BuildMainScreen(benchmark::State& state) { buildScreen<fryvale::MainScreen>(state); }
 BENCHMARK(BM_BuildMainScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildKitchenUpgrade(benchmark::State& state) { buildScreen<fryvale::KitchenUpgrade>(state); }
+BENCHMARK(BM_BuildKitchenUpgrade)->Unit(benchmark::kMicrosecond);
+
+// Buying the hot-dog grill pan with its partner: four key writes and one
+// flush to the SQLite file. The keys are put back outside the timing.
+void BM_PurchaseWithPartner(benchmark::State& state) {
+  MenuBench bench;
+  auto& d = engine::Director::instance();
+  auto& store = d.store();
+  // Held by the pool, which is not drained until the bench ends.
+  fryvale::KitchenUpgrade* shop = fryvale::KitchenUpgrade::create();
+  for (auto _ : state) {
+    state.PauseTiming();
+    store.setInt(fryvale::keys::globleHotdogBurn, 0);
+    store.setInt(fryvale::keys::globleHotdogLock, 0);
+    store.setInt(fryvale::keys::globleCoin, 1000);
+    store.flush();
+    state.ResumeTiming();
+    shop->purchase(6);
+  }
+  if (store.getInt(fryvale::keys::globleHotdogLock) != 1) state.SkipWithError("the purchase did not apply");
+}
+BENCHMARK(BM_PurchaseWithPartner)->Unit(benchmark::kMicrosecond);
 
 // The store's share of building the level select: the stars of 1000 levels and the
 // best scores of levels 0 to 998.

@@ -40,7 +40,17 @@ void Label::enableOutline(Color4B color, float width) {
   measure();
 }
 
+void Label::setDimensions(Size box) {
+  dimensions_ = box;
+  ++revision_;
+  measure();
+}
+
 void Label::measure() {
+  if (hasDimensions()) {
+    setContentSize(dimensions_);
+    return;
+  }
   TextMeasurer* m = Director::instance().textMeasurer();
   Size s = m != nullptr ? m->measure(text_, font_, fontSize_) : approximateTextSize(text_, fontSize_);
   if (outlineWidth_ > 0) s = Size(s.width + 2 * outlineWidth_, s.height + 2 * outlineWidth_);

@@ -18,6 +18,11 @@ class Label : public Node {
   const std::string& text() const { return text_; }
   const std::string& fontFile() const { return font_; }
   float fontSize() const { return fontSize_; }
+  // A fixed box for the text: it wraps at the box's width and is set from
+  // the box's top; the content size is the box. Zero: sized by the text.
+  void setDimensions(Size box);
+  Size dimensions() const { return dimensions_; }
+  bool hasDimensions() const { return dimensions_.width > 0 && dimensions_.height > 0; }
   void setAlignment(TextAlign a) { align_ = a; ++revision_; }
   TextAlign alignment() const { return align_; }
 
@@ -41,6 +46,7 @@ class Label : public Node {
   std::string font_;
   float fontSize_ = 12;
   TextAlign align_ = TextAlign::Center;
+  Size dimensions_;
   Color4B textColor_;
   Color4B outlineColor_{0, 0, 0, 0};
   float outlineWidth_ = 0;

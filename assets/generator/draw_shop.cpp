@@ -23,8 +23,9 @@ void shopPanel(cairo_t* cr, double w, double h, int, int) {
   roundedRect(cr, 100, 52, 394, 430, 18);
   setColor(cr, Color::hex(0xE8B070, 0.35));
   cairo_fill(cr);
+  // The detail side carries white titles and prices: a toasted brown they read on.
   roundedRect(cr, 512, 52, 452, 430, 18);
-  fillVertical(cr, Color::hex(0xFFF8EA), Color::hex(0xFFE9C8), 52, 482, 2.5);
+  fillVertical(cr, Color::hex(0xB8733D), Color::hex(0x8E5530), 52, 482, 2.5);
   ribbon(cr, w / 2 + 40, 26, 380, 44, tomato, "KITCHEN UPGRADE", 26);
 }
 

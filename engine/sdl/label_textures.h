@@ -47,12 +47,16 @@ class LabelTextures {
     float fontSize = 0, outlineWidth = 0;
     Color4B fill, outline;
     TextAlign align = TextAlign::Center;
+    Size box;
     int pixels = 0;
     SDL_Texture* texture = nullptr;
     uint64_t lastDrawn = 0;
   };
   static bool matches(const Entry& e, const Label& label, int pixels);
   SDL_Texture* render(const Label& label, int pixels, float pixelsPerPoint);
+  // The rendered text set into the label's fixed box, from its top; wider
+  // than the box when a word is.
+  static SDL_Surface* intoBox(SDL_Surface* text, const Label& label, float pixelsPerPoint);
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;

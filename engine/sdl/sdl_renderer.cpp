@@ -182,11 +182,19 @@ void SdlRenderer::drawLabel(const Label& label, const Affine& toPixel) {
   Size s = label.contentSize();
   // Parked or hidden labels are never rendered.
   if (s.width <= 0 || s.height <= 0 || offFrame(toPixel, Rect(0, 0, s.width, s.height))) return;
-  SDL_Texture* texture = labels_.textureFor(label, textDensity(toPixel));
+  float density = textDensity(toPixel);
+  SDL_Texture* texture = labels_.textureFor(label, density);
   if (texture == nullptr) return;
+  Rect area(0, 0, s.width, s.height);
+  int pixelWidth = 0;
+  if (label.hasDimensions() && SDL_QueryTexture(texture, nullptr, nullptr, &pixelWidth, nullptr) == 0) {
+    // A word wider than its box overhangs both sides evenly.
+    float width = std::max(s.width, static_cast<float>(pixelWidth) / density);
+    area = Rect((s.width - width) / 2, 0, width, s.height);
+  }
   TexRect tex;
   if (label.isFlippedX()) std::swap(tex.u0, tex.u1);
-  drawQuad(texture, toPixel, Rect(0, 0, s.width, s.height), tex, nodeColour(label));
+  drawQuad(texture, toPixel, area, tex, nodeColour(label));
 }
 
 void SdlRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {

@@ -13,9 +13,11 @@ bool buttonHit(const engine::Node* button, engine::Vec2 pointInLayer) {
   return button != nullptr && button->boundingBox().containsPoint(pointInLayer);
 }
 
-void pressButton(engine::Node* button, float scaleX, float scaleY) {
-  button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * scaleX, 0.9f * scaleY),
-                                             engine::ScaleTo::create(0.2f, scaleX, scaleY)));
+engine::Action* buttonPress(float scaleX, float scaleY) {
+  return engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.9f * scaleX, 0.9f * scaleY),
+                                  engine::ScaleTo::create(0.2f, scaleX, scaleY));
 }
+
+void pressButton(engine::Node* button, float scaleX, float scaleY) { button->runAction(buttonPress(scaleX, scaleY)); }
 
 }  // namespace fryvale

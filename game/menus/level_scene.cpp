@@ -15,13 +15,8 @@
 #include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
 #include "game/menus/main_screen.h"
-// The play area and the shop are separate parts of the game; a build may lack them.
-#if __has_include("game/play/play_area.h")
 #include "game/play/play_area.h"
-#endif
-#if __has_include("game/upgrades/kitchen_upgrade.h")
 #include "game/upgrades/kitchen_upgrade.h"
-#endif
 
 namespace fryvale {
 
@@ -227,16 +222,11 @@ void LevelScene::goBack() {
 }
 
 void LevelScene::openShop() {
-#if __has_include("game/upgrades/kitchen_upgrade.h")
   setTouchSwitch(false);
   clickedSound();
   globleKitchen = 1;
   pressButton(upgradeButton, fryvale::scaleX, fryvale::scaleY);
   engine::Director::instance().replaceScene(KitchenUpgrade::scene(), 1.0f);
-#else
-  // Leaving the screen dead would be worse than ignoring the button.
-  engine::log("upgrade button: the upgrade shop is not in this build");
-#endif
 }
 
 void LevelScene::previousPage() {
@@ -291,15 +281,7 @@ void LevelScene::chooseLevel(int level) {
   scheduleOnce(&LevelScene::playLvl, 1.0f);
 }
 
-void LevelScene::playLvl(float) {
-#if __has_include("game/play/play_area.h")
-  engine::Director::instance().replaceScene(PlayArea::scene(), 1.0f);
-#else
-  // Keep the screen usable rather than stuck with its touches off.
-  engine::log("playLvl: the play area is not in this build");
-  setTouchSwitch(true);
-#endif
-}
+void LevelScene::playLvl(float) { engine::Director::instance().replaceScene(PlayArea::scene(), 1.0f); }
 
 void LevelScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInLayer(*this, *touch); }
 

@@ -96,11 +96,32 @@ TEST_F(Ownership, NodesAndActionsOfASceneReplacedInTheFrameTheyWereMade) {
   steps(2);
 }
 
+// An action that notes its own destruction.
+class GoneAction : public engine::Action {
+ public:
+  static GoneAction* create(bool* gone) { return static_cast<GoneAction*>(pool(new GoneAction(gone))); }
+  ~GoneAction() override { *gone_ = true; }
+  double duration() const override { return 1; }
+  const char* typeName() const override { return "GoneAction"; }
+  void update(float) override {}
+
+ private:
+  explicit GoneAction(bool* gone) : gone_(gone) {}
+  bool* gone_;
+};
+
+// Loose actions, and the ones nested in a composite that never ran, are
+// freed at the end of the step, once; the sanitizer build also sees no leak.
 TEST_F(Ownership, ActionsMadeButNeverRunAreFreed) {
-  // Checked by the sanitizer build: nothing leaks, nothing is freed twice.
-  engine::MoveBy::create(1, Vec2(1, 1));
-  engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1));
+  bool looseGone = false;
+  bool nestedGone = false;
+  GoneAction::create(&looseGone);
+  engine::Sequence::create(engine::DelayTime::create(1), GoneAction::create(&nestedGone));
+  EXPECT_FALSE(looseGone);
+  EXPECT_FALSE(nestedGone);
   step();
+  EXPECT_TRUE(looseGone);
+  EXPECT_TRUE(nestedGone);
 }
 
 TEST_F(Ownership, ReplacingAPendingSceneFreesTheOneSkipped) {

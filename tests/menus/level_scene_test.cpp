@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/director.h"
@@ -11,6 +12,7 @@
 #include "game/app/save_keys.h"
 #include "game/menus/level_scene.h"
 #include "tests/menus/menu_test_support.h"
+#include "tests/support/window_scale.h"
 
 namespace fryvale::testing {
 namespace {
@@ -18,8 +20,9 @@ namespace {
 class LevelSceneTest : public MenuTest {
  protected:
   // Launches, then opens the level select on a save prepared by storeLines.
-  LevelScene* openWith(const std::string& storeLines = "") {
-    start();
+  LevelScene* openWith(const std::string& storeLines = "", engine::Size window = {1024, 768}) {
+    scale = test_support::scaleOf(window);
+    start(window);
     run("launch\n" + storeLines + "\nopen LevelScene");
     LevelScene* s = levelScene();
     EXPECT_NE(s, nullptr);
@@ -28,22 +31,25 @@ class LevelSceneTest : public MenuTest {
   }
 
   // Only the ten levels of the page are out, each on its slot at full width.
-  static void expectPage(const LevelScene* s, int first) {
+  void expectPage(const LevelScene* s, int first) const {
     ASSERT_EQ(s->pageStart, first);
-    for (int i = 0; i < LevelScene::kLevels; ++i) {
+    const float slotX[5] = {163, 338, 513, 688, 863};
+    for (int i = 0; i < 1000; ++i) {
       const engine::Sprite* b = s->levelButton[i];
       if (i >= first && i < first + 10) {
         int c = i - first;
-        engine::Vec2 at = designPoint(163.0f + 175.0f * static_cast<float>(c % 5), c < 5 ? 499.0f : 309.0f);
-        EXPECT_EQ(b->scaleX(), scaleX) << i;
-        EXPECT_EQ(b->position(), at) << i;
+        EXPECT_EQ(b->scaleX(), scale.x) << i;
+        EXPECT_EQ(b->position(), at(slotX[c % 5], c < 5 ? 499 : 309)) << i;
       } else {
         ASSERT_EQ(b->scaleX(), 0) << i;
-        ASSERT_EQ(b->position(), kParkingPoint) << i;
+        ASSERT_EQ(b->position(), engine::Vec2(5000, 5000)) << i;
       }
-      EXPECT_EQ(b->scaleY(), scaleY) << i;
+      EXPECT_EQ(b->scaleY(), scale.y) << i;
     }
   }
+
+  engine::Vec2 at(float x, float y) const { return test_support::scaled(scale, x, y); }
+  test_support::WindowScale scale = test_support::kDesignWindow;
 };
 
 struct PageCase {
@@ -144,34 +150,37 @@ TEST_F(LevelSceneTest, StarsSitOnTheButtonMiddleOneHigher) {
   EXPECT_EQ(s->levelStar[0][1]->parent(), s->levelButton[0]);
 }
 
-TEST_F(LevelSceneTest, PagingBackDimsThePreviousButton) {
-  LevelScene* s = openWith("store int currentLevel 15");
-  expectPage(s, 10);
-  run("tap 120 145");
-  EXPECT_EQ(effects(), std::vector<std::string>{"Button Tap.wav"});
-  expectPage(s, 0);
-  EXPECT_EQ(s->prevPageButton->opacity(), 100);
-  EXPECT_EQ(s->nextPageButton->opacity(), 255);
-  run("wait 0.5\ntap 120 145");
-  // A dimmed page button does nothing, not even a tap sound.
-  EXPECT_TRUE(effects().empty());
-  expectPage(s, 0);
+struct PagingCase {
+  const char* name;
+  int currentLevel;
+  const char* button;  // tap point of the page button
+  int pageAfter;
+  int prevOpacity, nextOpacity;
+  bool tapSound;  // a dimmed button does nothing, not even the tap
+};
+
+void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
+
+class PagingTest : public LevelSceneTest, public ::testing::WithParamInterface<PagingCase> {};
+
+TEST_P(PagingTest, PageButtonMovesTenLevels) {
+  const PagingCase& c = GetParam();
+  LevelScene* s = openWith("store int currentLevel " + std::to_string(c.currentLevel));
+  run(std::string("tap ") + c.button);
+  EXPECT_EQ(effects().size(), c.tapSound ? 1u : 0u);
+  expectPage(s, c.pageAfter);
+  EXPECT_EQ(s->prevPageButton->opacity(), c.prevOpacity);
+  EXPECT_EQ(s->nextPageButton->opacity(), c.nextOpacity);
 }
 
-TEST_F(LevelSceneTest, PagingForwardToTheLastPageDimsTheNextButton) {
-  LevelScene* s = openWith("store int currentLevel 985");
-  run("tap 904 145");
-  expectPage(s, 990);
-  EXPECT_EQ(s->nextPageButton->opacity(), 100);
-  EXPECT_EQ(s->prevPageButton->opacity(), 255);
-  effects();
-  run("wait 0.5\ntap 904 145");
-  EXPECT_TRUE(effects().empty());
-  expectPage(s, 990);
-  run("tap 120 145");
-  expectPage(s, 980);
-  EXPECT_EQ(s->nextPageButton->opacity(), 255);
-}
+INSTANTIATE_TEST_SUITE_P(Taps, PagingTest,
+                         ::testing::Values(PagingCase{"BackToTheFirstPage", 15, "120 145", 0, 100, 255, true},
+                                           PagingCase{"BackOnTheFirstPage", 5, "120 145", 0, 100, 255, false},
+                                           PagingCase{"OnToTheLastPage", 985, "904 145", 990, 255, 100, true},
+                                           PagingCase{"OnFromTheLastPage", 995, "904 145", 990, 255, 100, false},
+                                           PagingCase{"BackFromTheLastPage", 995, "120 145", 980, 255, 255, true},
+                                           PagingCase{"OnInTheMiddle", 500, "904 145", 510, 255, 255, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelSceneTest, PageButtonsWaitForTheirPressToEnd) {
   LevelScene* s = openWith("store int currentLevel 500");
@@ -200,20 +209,39 @@ TEST_F(LevelSceneTest, ChoosingALevelStartsThePlayAreaAboutASecondLater) {
   EXPECT_STREQ(sceneName(), "LevelScene");
   EXPECT_FALSE(d.isTransitioning());
   run("wait 0.15");
-#if __has_include("game/play/play_area.h")
   EXPECT_STREQ(sceneName(), "PlayArea");
   EXPECT_TRUE(d.isTransitioning());
-#else
-  EXPECT_TRUE(logged("playLvl: the play area is not in this build"));
-#endif
 }
 
-TEST_F(LevelSceneTest, ChoosingTheSecondLevelSetsWhichLevel) {
-  LevelScene* s = openWith("store int globleLevelScore_0 81");
-  run("tap 338 499");
-  EXPECT_EQ(whichLevel, 1);
+struct ChoiceCase {
+  const char* store;  // the best score that opens the level
+  float x, y;         // its button on the first page
+  int level;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << "level " << c.level + 1; }
+
+class ChoiceTest : public LevelSceneTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceTest, TouchingAPlayableLevelChoosesIt) {
+  const ChoiceCase& c = GetParam();
+  LevelScene* s = openWith(c.store);
+  run("tap " + std::to_string(c.x) + " " + std::to_string(c.y));
+  EXPECT_EQ(whichLevel, c.level);
   EXPECT_FALSE(s->touchSwitch());
+  EXPECT_EQ(effects(), std::vector<std::string>{"Button Tap.wav"});
+  EXPECT_EQ(s->sparkle->position(), at(c.x, c.y));
+  // Stretched to 1.1 of its width in 0.1 s, its height unchanged.
+  run("frames 6");
+  EXPECT_FLOAT_EQ(s->levelButton[c.level]->scaleX(), 1.1f);
+  EXPECT_EQ(s->levelButton[c.level]->scaleY(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChoiceTest,
+                         ::testing::Values(ChoiceCase{"", 163, 499, 0},
+                                           ChoiceCase{"store int globleLevelScore_0 81", 338, 499, 1},
+                                           ChoiceCase{"store int globleLevelScore_4 121", 163, 309, 5},
+                                           ChoiceCase{"store int globleLevelScore_8 161", 863, 309, 9}));
 
 TEST_F(LevelSceneTest, LockedLevelDoesNothing) {
   LevelScene* s = openWith("store int currentLevel 20");
@@ -224,27 +252,34 @@ TEST_F(LevelSceneTest, LockedLevelDoesNothing) {
   EXPECT_FALSE(s->sparkle->isActive());
 }
 
-TEST_F(LevelSceneTest, AsksForAnAdTwoSecondsAfterItIsBuilt) {
-  openWith();
-  run("wait 1.95");
-  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), 0);
-  run("wait 0.1");
-  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), 1);
-  EXPECT_TRUE(logged("isHave == 1"));
-  run("wait 5");
-  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), 1);
+struct AdCase {
+  const char* name;
+  const char* script;  // after the screen is built
+  int calls;
+};
+
+void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
+
+class AdTest : public LevelSceneTest, public ::testing::WithParamInterface<AdCase> {};
+
+// One ad, two seconds of running time after the screen is built; time in
+// the background does not count.
+TEST_P(AdTest, AsksForOneAdTwoSecondsAfterItIsBuilt) {
+  const AdCase& c = GetParam();
+  LevelScene* s = openWith();
+  run(c.script);
+  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), c.calls);
+  EXPECT_EQ(logged("isHave == 1"), c.calls > 0);
+  EXPECT_EQ(s->upgradeButton->scaleX(), 1);
 }
 
-TEST_F(LevelSceneTest, AdWaitsWhileTheAppIsInTheBackground) {
-  LevelScene* s = openWith();
-  run("wait 1\nbackground\nwait 10");
-  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), 0);
-  EXPECT_EQ(s->upgradeButton->scaleX(), scaleX);
-  run("foreground\nwait 0.95");
-  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), 0);
-  run("wait 0.1");
-  EXPECT_EQ(hostCalls("AdmobFullScreenAds"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Timing, AdTest,
+    ::testing::Values(AdCase{"NotBefore", "wait 1.95", 0}, AdCase{"AtTwoSeconds", "wait 2.05", 1},
+                      AdCase{"OnlyOnce", "wait 7.05", 1}, AdCase{"NotInTheBackground", "wait 1\nbackground\nwait 10", 0},
+                      AdCase{"NotJustAfterComingBack", "wait 1\nbackground\nwait 10\nforeground\nwait 0.95", 0},
+                      AdCase{"OneSecondAfterComingBack", "wait 1\nbackground\nwait 10\nforeground\nwait 1.05", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelSceneTest, BackKeyReturnsAtOnce) {
   LevelScene* s = openWith();
@@ -269,16 +304,16 @@ TEST_F(LevelSceneTest, BackButtonFadesToTheMainScreen) {
 TEST_F(LevelSceneTest, UpgradeButtonOpensTheShop) {
   LevelScene* s = openWith();
   run("tap 512 145");
-#if __has_include("game/upgrades/kitchen_upgrade.h")
   EXPECT_EQ(globleKitchen, 1);
   EXPECT_FALSE(s->touchSwitch());
+  EXPECT_EQ(effects(), std::vector<std::string>{"Button Tap.wav"});
   EXPECT_STREQ(sceneName(), "KitchenUpgrade");
   EXPECT_TRUE(engine::Director::instance().isTransitioning());
-#else
-  EXPECT_TRUE(logged("upgrade button: the upgrade shop is not in this build"));
-  EXPECT_TRUE(s->touchSwitch());
-  EXPECT_EQ(levelScene(), s);
-#endif
+  run("wait 0.95");
+  EXPECT_TRUE(engine::Director::instance().isTransitioning());
+  run("wait 0.1");
+  EXPECT_FALSE(engine::Director::instance().isTransitioning());
+  EXPECT_STREQ(sceneName(), "KitchenUpgrade");
 }
 
 TEST_F(LevelSceneTest, WalletShowsTheStoredCoins) {
@@ -289,21 +324,47 @@ TEST_F(LevelSceneTest, WalletShowsTheStoredCoins) {
   EXPECT_TRUE(logged("Demo_4 : 1"));
 }
 
-TEST_F(LevelSceneTest, LayoutFollowsTheScale) {
-  start(engine::Size(2048, 1536));
-  run("launch\nopen LevelScene");
-  LevelScene* s = levelScene();
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->backButton->position(), engine::Vec2(100, 1440));
-  EXPECT_EQ(s->backButton->scaleX(), 2);
+class LevelSceneLayout : public LevelSceneTest, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(LevelSceneLayout, FurnitureAndPageFollowTheWindowScale) {
+  const engine::Size window = GetParam();
+  LevelScene* s = openWith("", window);
+  const float buttonScale = (scale.x + scale.y) / 2;
+  struct Row {
+    engine::Node* node;
+    engine::Vec2 place;
+    float sx, sy;
+    int z;
+  };
+  const Row rows[] = {
+      {s->screenBg, engine::Vec2(window.width / 2, window.height / 2), scale.x, scale.y, 0},
+      {s->levelPanel, engine::Vec2(window.width / 2, 404 * scale.y), scale.x, scale.y, 0},
+      {s->backButton, at(50, 720), buttonScale, buttonScale, 0},
+      {s->nextPageButton, at(904, 145), buttonScale, buttonScale, 0},
+      {s->prevPageButton, at(120, 145), buttonScale, buttonScale, 0},
+      {s->upgradeButton, at(512, 145), scale.x, scale.y, 0},
+      {s->walletBack, at(890, 720), scale.x, scale.y, 0},
+      {s->walletLabel, at(910, 715), scale.x, scale.y, 10},
+      {s->sparkle, s->sparkle->position(), scale.x, scale.y, 50},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.node->typeName());
+    EXPECT_EQ(r.node->position(), r.place);
+    EXPECT_EQ(r.node->scaleX(), r.sx);
+    EXPECT_EQ(r.node->scaleY(), r.sy);
+    EXPECT_EQ(r.node->localZOrder(), r.z);
+  }
   EXPECT_TRUE(s->prevPageButton->isFlippedX());
-  EXPECT_EQ(s->levelPanel->position(), engine::Vec2(1024, 808));
   EXPECT_EQ(s->screenBg->opacity(), 100);
   expectPage(s, 0);
+  // The buttons are found where they are drawn.
   run("tap 163 499");
   EXPECT_EQ(whichLevel, 0);
   EXPECT_FALSE(s->touchSwitch());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, LevelSceneLayout, ::testing::ValuesIn(test_support::layoutWindowSizes()),
+                         [](const auto& info) { return test_support::windowName(info.param); });
 
 }  // namespace
 }  // namespace fryvale::testing

@@ -23,6 +23,30 @@ std::map<std::string, engine::SaveStore::Entry> storeByKey() {
   return m;
 }
 
+// The first-run defaults after the level keys, in the order they are
+// written: the test's own copy, so that a changed default in the game shows.
+struct Default {
+  const char* key;
+  bool isBool;
+  int value;
+};
+constexpr Default kDefaults[] = {
+    {"currentLevel", false, 0},        {"globleSoda", false, 1},         {"globleSodaMachine", false, 1},
+    {"globleChips", false, 1},         {"globleChipsMachine", false, 1}, {"globleChipsUpgrade", false, 1},
+    {"globleFlagChips", true, 0},      {"globleBurger", false, 1},       {"globleBurgerUpgrade", false, 1},
+    {"globleBurgerLock", false, 1},    {"globleHotdog", false, 1},       {"globleHotdogUpgrade", false, 1},
+    {"globleHotdogLock", false, 0},    {"globleCupcake", false, 1},      {"globleRemainCupcake", false, 11},
+    {"globleFlagCupcake", true, 0},    {"globleBeef", false, 1},         {"globleTomatoo", false, 1},
+    {"globleFlagTomatoo", true, 0},    {"globleCabage", false, 1},       {"globleFlagCabage", true, 0},
+    {"globleSausage", false, 1},       {"globleBurgerPan", false, 1},    {"globleHotdogPan", false, 1},
+    {"globleWarmer", false, 1},        {"globleSos", false, 1},          {"globleFlagSos", true, 0},
+    {"globleBurgerBurn", false, 1},    {"globleHotdogBurn", false, 0},   {"globleWarmerBurn", false, 0},
+    {"globleFlagFryMachine", true, 0}, {"globleFlagTogal", true, 0},     {"time_from_background", false, 0},
+};
+constexpr size_t kLevelKeys = 2000;
+// The marker, the coins, both level families and the rest of the table.
+constexpr size_t kFirstRunKeys = 2 + kLevelKeys + std::size(kDefaults);
+
 using StartupTest = MenuTest;
 
 TEST_F(StartupTest, FirstLaunchWritesEveryKeyWithItsDefault) {
@@ -33,21 +57,23 @@ TEST_F(StartupTest, FirstLaunchWritesEveryKeyWithItsDefault) {
   EXPECT_EQ(store[keys::isRunMoreThanOnce].type, engine::SaveStore::Type::Bool);
   EXPECT_EQ(store[keys::isRunMoreThanOnce].value, 1);
   EXPECT_EQ(store[keys::globleCoin].value, 0);
-  for (int i = 0; i < keys::kLevelCount; ++i) {
-    ASSERT_TRUE(store.count(keys::starKey(i))) << i;
-    ASSERT_TRUE(store.count(keys::levelScoreKey(i))) << i;
-    EXPECT_EQ(store[keys::starKey(i)].value, 0);
-    EXPECT_EQ(store[keys::levelScoreKey(i)].value, 0);
+  for (int i = 0; i < 1000; ++i) {
+    const std::string star = "globleStar_" + std::to_string(i);
+    const std::string score = "globleLevelScore_" + std::to_string(i);
+    ASSERT_TRUE(store.count(star)) << i;
+    ASSERT_TRUE(store.count(score)) << i;
+    EXPECT_EQ(store[star].value, 0);
+    EXPECT_EQ(store[score].value, 0);
   }
   EXPECT_FALSE(store.count("globleStar_1000"));
   EXPECT_FALSE(store.count("globleLevelScore_1000"));
-  for (const auto& d : keys::kFurtherDefaults) {
+  for (const Default& d : kDefaults) {
     ASSERT_TRUE(store.count(d.key)) << d.key;
     EXPECT_EQ(store[d.key].type, d.isBool ? engine::SaveStore::Type::Bool : engine::SaveStore::Type::Int) << d.key;
     EXPECT_EQ(store[d.key].value, d.value) << d.key;
   }
-  // Nothing else: the marker, the coins, 2000 level keys and the rest of the table.
-  EXPECT_EQ(store.size(), 2u + 2u * keys::kLevelCount + std::size(keys::kFurtherDefaults));
+  // Nothing else.
+  EXPECT_EQ(store.size(), kFirstRunKeys);
   // A fresh install: no hot dogs, no warmer, one pan, every flag off, a full cupcake stand.
   EXPECT_EQ(store[keys::globleHotdogLock].value, 0);
   EXPECT_EQ(store[keys::globleHotdogBurn].value, 0);
@@ -85,7 +111,7 @@ TEST_F(StartupTest, InterruptedFirstRunIsDoneAgain) {
   auto store = storeByKey();
   EXPECT_EQ(store[keys::globleBurgerBurn].value, 1);
   EXPECT_EQ(store[keys::time_from_background].value, 0);
-  EXPECT_EQ(store.size(), 2u + 2u * keys::kLevelCount + std::size(keys::kFurtherDefaults));
+  EXPECT_EQ(store.size(), kFirstRunKeys);
 }
 
 // Records the order of writes and flushes.
@@ -109,16 +135,20 @@ TEST(FirstRunOrder, EveryWriteIsFlushedAndTheMarkerComesLast) {
   RecordingStore store;
   writeFirstRunDefaults(store);
   const auto& ops = store.ops;
-  ASSERT_EQ(ops.size(), 2u * (2 + 2 * keys::kLevelCount + std::size(keys::kFurtherDefaults)));
+  ASSERT_EQ(ops.size(), 2 * kFirstRunKeys);
   for (size_t i = 0; i < ops.size(); i += 2) {
     EXPECT_EQ(ops[i].rfind("set ", 0), 0u) << i;
     EXPECT_EQ(ops[i + 1], "flush") << i;
   }
   EXPECT_EQ(ops[0], "set globleCoin");
-  EXPECT_EQ(ops[2], "set globleStar_0");
-  EXPECT_EQ(ops[4], "set globleLevelScore_0");
-  EXPECT_EQ(ops[ops.size() - 6], "set globleFlagTogal");
-  EXPECT_EQ(ops[ops.size() - 4], "set time_from_background");
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_EQ(ops[2 + 4 * i], "set globleStar_" + std::to_string(i));
+    ASSERT_EQ(ops[4 + 4 * i], "set globleLevelScore_" + std::to_string(i));
+  }
+  // The rest in the table's order, the marker last.
+  for (size_t k = 0; k < std::size(kDefaults); ++k) {
+    EXPECT_EQ(ops[2 + 2 * kLevelKeys + 2 * k], std::string("set ") + kDefaults[k].key) << k;
+  }
   EXPECT_EQ(ops[ops.size() - 2], "set isRunMoreThanOnce");
 }
 

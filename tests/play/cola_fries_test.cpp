@@ -84,7 +84,7 @@ TEST_F(Station, ReturnedGlassCanBeTakenAtOnce) {
   frames(420);
   p().takeGlass(1);
   EXPECT_FALSE(p().glassReady(1));
-  p().fullGlass[1]->setPosition(design(600, 500));
+  p().fullGlass[1]->setPosition(run.design(600, 500));
   p().returnGlass(1);
   EXPECT_EQ(p().fullGlass[1]->position(), p().glassFront[1]->position());
   EXPECT_TRUE(p().glassReady(1));
@@ -226,7 +226,7 @@ TEST_F(Station, SecondRunRefillsOnlyTheServedPortions) {
   EXPECT_EQ(p().chipsPack[1]->localZOrder(), 3);
   EXPECT_FALSE(p().chipsPack[1]->isVisible());
 
-  p().sparkle->setPosition(design(10, 10));
+  p().sparkle->setPosition(run.design(10, 10));
   p().startFryer();
   frames(378);
   EXPECT_EQ(p().chipsSlot[0]->numberOfRunningActions(), 1);
@@ -238,11 +238,11 @@ TEST_F(Station, SecondRunRefillsOnlyTheServedPortions) {
 
   // With every portion full, a run fills nothing and the sparkle stays.
   frames(402 - 384);
-  p().sparkle->setPosition(design(10, 10));
+  p().sparkle->setPosition(run.design(10, 10));
   p().startFryer();
   frames(378);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(p().chipsSlot[j]->numberOfRunningActions(), 0) << j;
-  EXPECT_EQ(p().sparkle->position(), design(10, 10));
+  EXPECT_EQ(p().sparkle->position(), run.design(10, 10));
 }
 
 TEST_F(Station, PauseAndBackgroundFreezeTheFryer) {

@@ -93,8 +93,9 @@ std::vector<Unit> firstRunUnits() {
   return units;
 }
 
-// The same kitchen at two window shapes: places follow scaleX and scaleY.
+// The same kitchen at three window shapes: places follow scaleX and scaleY.
 class FirstRunKitchen : public ::testing::TestWithParam<engine::Size> {};
+
 
 TEST_P(FirstRunKitchen, EveryUnitPlacedOrParkedWithItsOpacity) {
   PlayRun run(GetParam());
@@ -105,11 +106,31 @@ TEST_P(FirstRunKitchen, EveryUnitPlacedOrParkedWithItsOpacity) {
     engine::Node* n = unit.node(p);
     ASSERT_NE(n, nullptr);
     if (unit.place) {
-      EXPECT_EQ(n->position(), design(unit.place->x, unit.place->y));
+      EXPECT_EQ(n->position(), run.design(unit.place->x, unit.place->y));
     } else {
       EXPECT_TRUE(isParked(n));
     }
     EXPECT_EQ(n->opacity(), unit.opacity);
+  }
+}
+
+// Point fields hold window points; the fry machine's chute ends included.
+TEST_P(FirstRunKitchen, PointFieldsHoldTheirPlaces) {
+  PlayRun run(GetParam());
+  run.openLevel(0);
+  PlayArea& p = run.play();
+  EXPECT_EQ(p.machineBeefIn, run.design(706.23f, 436.77f));
+  EXPECT_EQ(p.machineBeefOut, run.design(770.43f, 237.68f));
+  EXPECT_EQ(p.machineSausageIn, run.design(770, 435.31f));
+  EXPECT_EQ(p.machineSausageOut, run.design(853, 249.68f));
+  const float seatX[4] = {190, 440, 690, 940};
+  const float coinX[4] = {255, 495, 735, 975};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.seatPos[i], run.design(seatX[i], 500));
+    EXPECT_EQ(p.seatCoinPos[i], run.design(coinX[i], 490));
+    EXPECT_EQ(p.seatCoin[i][0]->position(), run.design(coinX[i], 490));
+    EXPECT_EQ(p.seatCoin[i][1]->position(), run.design(coinX[i], 490));
   }
 }
 
@@ -138,12 +159,8 @@ TEST_P(FirstRunKitchen, CupcakesStayParked) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FirstRunKitchen,
-                         ::testing::Values(engine::Size(1024, 768), engine::Size(1920, 1080)),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, FirstRunKitchen, ::testing::ValuesIn(test_support::layoutWindowSizes()),
+                         [](const auto& info) { return test_support::windowName(info.param); });
 
 }  // namespace
 }  // namespace fryvale::testing

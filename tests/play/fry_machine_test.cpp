@@ -80,7 +80,7 @@ TEST_F(FryMachine, NextItemStartsAsSoonAsOneIsUsed) {
   run.sounds();
   p().takeMachinePatty();
   EXPECT_EQ(p().machineBeef->localZOrder(), 100);
-  p().machineBeef->setPosition(design(400, 300));
+  p().machineBeef->setPosition(run.design(400, 300));
   p().returnMachinePatty();
   EXPECT_EQ(p().machineBeef->localZOrder(), 5);
   EXPECT_TRUE(p().machinePattyReady());

@@ -172,9 +172,9 @@ TEST_F(Grill, CookedFoodPutBackBurnsTwoSecondsLater) {
   p().putPattyOnPan(2);
   frames(480);  // 8 s
   p().takePattyFromPan(2);
-  p().beefOnPan[2]->setPosition(design(500, 500));  // dragged away
+  p().beefOnPan[2]->setPosition(run.design(500, 500));  // dragged away
   p().returnPattyToPan(2);
-  EXPECT_EQ(p().beefOnPan[2]->position(), design(717.58f, 357.49f));
+  EXPECT_EQ(p().beefOnPan[2]->position(), run.design(717.58f, 357.49f));
   EXPECT_EQ(p().beefOnPan[2]->localZOrder(), 6);
   EXPECT_FLOAT_EQ(p().beefOnPan[2]->scaleX(), 0.8f * scaleX);
   EXPECT_FLOAT_EQ(p().beefOnPan[2]->scaleY(), 0.8f * scaleY);
@@ -238,7 +238,7 @@ TEST_F(Grill, AnEmptiedFrontPanIsUsedFirst) {
   p().takePattyFromPan(0);
   p().emptyPattyPan(0);
   EXPECT_EQ(p().beefOnPan[0]->opacity(), 0);
-  EXPECT_EQ(p().beefOnPan[0]->position(), design(756.49f, 226.17f));
+  EXPECT_EQ(p().beefOnPan[0]->position(), run.design(756.49f, 226.17f));
   EXPECT_EQ(p().beefOnPan[0]->scaleX(), scaleX);
   EXPECT_EQ(p().beefOnPan[0]->localZOrder(), 6);
   ASSERT_TRUE(p().putPattyOnFreePan());

@@ -1,5 +1,6 @@
 // The first seconds of a level: customers walking in, touches held back,
 // the glasses filling by themselves.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,9 +16,9 @@ TEST(Intro, CustomersWaitOffScreenAtSetUp) {
   PlayArea& p = run.play();
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.customer[i]->position(), design(1124, 500));
+    EXPECT_EQ(p.customer[i]->position(), run.design(1124, 500));
     EXPECT_GT(p.customer[i]->boundingBox().minX(), Winsize.width);
-    EXPECT_EQ(p.seatPos[i], design(190.0f + 250 * i, 500));
+    EXPECT_EQ(p.seatPos[i], run.design(190.0f + 250 * i, 500));
   }
 }
 
@@ -34,7 +35,10 @@ TEST(Intro, NobodyIsSeatedBeforeSevenSeconds) {
 struct SeatCase {
   int seat;
   int seatedAtSecond;
+  float seatX;  // design x of the seat; y is 500
 };
+
+void PrintTo(const SeatCase& c, std::ostream* os) { *os << "seat " << c.seat; }
 
 class CustomerArrives : public ::testing::TestWithParam<SeatCase> {};
 
@@ -42,19 +46,20 @@ class CustomerArrives : public ::testing::TestWithParam<SeatCase> {};
 // order tick compares against.
 TEST_P(CustomerArrives, ExactlyOnItsSeatAtItsTime) {
   const SeatCase c = GetParam();
-  PlayRun run;
+  PlayRun run(test_support::kWideWindow.window);
   run.openLevel(0);
   PlayArea& p = run.play();
   run.run("frames " + std::to_string(c.seatedAtSecond * 60 - 1) + "\n");
-  EXPECT_NE(p.customer[c.seat]->position(), p.seatPos[c.seat]);
+  EXPECT_NE(p.customer[c.seat]->position(), run.design(c.seatX, 500));
   run.run("frames 1\n");
-  EXPECT_EQ(p.customer[c.seat]->position(), p.seatPos[c.seat]);
+  EXPECT_EQ(p.customer[c.seat]->position(), run.design(c.seatX, 500));
   EXPECT_EQ(p.customer[c.seat]->numberOfRunningActions(), 0);
   EXPECT_EQ(p.customer[c.seat]->localZOrder(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, CustomerArrives,
-                         ::testing::Values(SeatCase{0, 7}, SeatCase{1, 12}, SeatCase{2, 17}, SeatCase{3, 22}));
+                         ::testing::Values(SeatCase{0, 7, 190}, SeatCase{1, 12, 440}, SeatCase{2, 17, 690},
+                                           SeatCase{3, 22, 940}));
 
 TEST(Intro, TouchesAreIgnoredForTheFirstFiveSeconds) {
   PlayRun run;
@@ -66,8 +71,8 @@ TEST(Intro, TouchesAreIgnoredForTheFirstFiveSeconds) {
   EXPECT_TRUE(p.backKeySwitch());
   run.run("wait 0.1\ntap 512 300\n");
   EXPECT_TRUE(p.touchSwitch());
-  EXPECT_FLOAT_EQ(p.touchPoint.x, 512 * scaleX);
-  EXPECT_FLOAT_EQ(p.touchPoint.y, 300 * scaleY);
+  EXPECT_FLOAT_EQ(p.touchPoint.x, 512 * run.scaleX());
+  EXPECT_FLOAT_EQ(p.touchPoint.y, 300 * run.scaleY());
 }
 
 class GlassesFill : public ::testing::TestWithParam<int> {};

@@ -10,7 +10,7 @@
 
 namespace fryvale::testing {
 
-PlayRun::PlayRun(engine::Size window) {
+PlayRun::PlayRun(engine::Size window) : scale_(test_support::scaleOf(window)) {
   sim::Options options;
   options.size = window;
   options.assetDir = FRYVALE_ASSET_DIR;
@@ -37,9 +37,24 @@ PlayArea& PlayRun::play() {
 
 std::vector<std::string> PlayRun::log() const { return runner_->log(); }
 
-std::string fullyUpgradedStore() { return fryvale::sim::fullyUpgradedStoreLines(); }
+void expectPlaced(PlayRun& run, const std::vector<Placed>& units) {
+  PlayArea& p = run.play();
+  for (const Placed& unit : units) {
+    SCOPED_TRACE(unit.name);
+    engine::Node* n = unit.node(p);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->parent(), &p);
+    EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
+    EXPECT_EQ(n->localZOrder(), unit.z);
+  }
+}
 
-engine::Vec2 design(float x, float y) { return designPoint(x, y); }
+void expectParked(PlayRun& run, const std::vector<Placed>& units) {
+  PlayArea& p = run.play();
+  for (const Placed& unit : units) EXPECT_TRUE(isParked(unit.node(p))) << unit.name;
+}
+
+std::string fullyUpgradedStore() { return fryvale::sim::fullyUpgradedStoreLines(); }
 
 bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scenario runs of the real game for the play-area tests: the scenario runner
 // on the headless backend, with a real save file and the generated assets.
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/node.h"
 #include "game/app/globals.h"
 #include "game/play/play_area.h"
+#include "tests/support/window_scale.h"
 #include "tools/sim/runner.h"
 
 namespace engine {
@@ -21,6 +23,7 @@ namespace fryvale::testing {
 
 class PlayRun {
  public:
+  // The window must be one of test_support::kLayoutWindows.
   explicit PlayRun(engine::Size window = {1024, 768});
 
   // Runs scenario lines; a line the runner cannot run fails the test.
@@ -37,15 +40,30 @@ class PlayRun {
   // Every line the game and the engine logged since the run began.
   std::vector<std::string> log() const;
 
+  // Window point of a design point, by the hand-worked factors of the window.
+  engine::Vec2 design(float x, float y) const { return test_support::scaled(scale_, x, y); }
+  float scaleX() const { return scale_.x; }
+  float scaleY() const { return scale_.y; }
+
  private:
+  test_support::WindowScale scale_;
   std::unique_ptr<sim::Runner> runner_;
 };
+
+// A child of the play area with the design point and z-order it must have.
+struct Placed {
+  std::string name;
+  std::function<engine::Node*(PlayArea&)> node;
+  float x, y;  // design point
+  int z;
+};
+// Each at run.design(x, y) and z, a child of the play area.
+void expectPlaced(PlayRun& run, const std::vector<Placed>& units);
+void expectParked(PlayRun& run, const std::vector<Placed>& units);
 
 // Store lines that put every upgrade key at its highest value.
 std::string fullyUpgradedStore();
 
-// Window point of a design point, as the kitchen places things.
-engine::Vec2 design(float x, float y);
 bool isParked(const engine::Node* n);
 
 }  // namespace fryvale::testing

@@ -64,7 +64,7 @@ TEST(Restart, BuildsAFreshPlayAreaWithANewDraw) {
   EXPECT_EQ(engine::Director::instance().store().getInt("currentLevel"), 4);
   // The intro runs again from the start.
   EXPECT_FALSE(second.touchSwitch());
-  EXPECT_EQ(second.customer[0]->positionX(), design(1124, 500).x);
+  EXPECT_EQ(second.customer[0]->positionX(), run.design(1124, 500).x);
 }
 
 TEST(PauseMenu, ButtonsAreBoundToTheirCallbacks) {
@@ -79,7 +79,7 @@ TEST(PauseMenu, ButtonsAreBoundToTheirCallbacks) {
                           static_cast<engine::Node*>(p.resumeButton), static_cast<engine::Node*>(p.restartButton),
                           static_cast<engine::Node*>(p.homeButton)}) {
     EXPECT_EQ(n->scaleX(), 0);
-    EXPECT_EQ(n->scaleY(), scaleY);
+    EXPECT_EQ(n->scaleY(), run.scaleY());
   }
 }
 

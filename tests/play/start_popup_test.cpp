@@ -60,19 +60,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelClock,
 
 // It slides in at 1 s, stays while the level number can be read, and is out
 // of the way when play begins at 5 s.
-TEST(StartPopup, PassesOnceDuringTheIntro) {
-  PlayRun run;
+class StartPopup : public ::testing::TestWithParam<engine::Size> {};
+
+TEST_P(StartPopup, PassesOnceDuringTheIntro) {
+  PlayRun run(GetParam());
   run.openLevel(0);
   PlayArea& p = run.play();
-  EXPECT_EQ(p.startPopup->position(), design(-500, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(-500, 384));
   run.run("wait 1.2\n");
-  EXPECT_EQ(p.startPopup->position(), design(512, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(512, 384));
   run.run("wait 3.5\n");
-  EXPECT_EQ(p.startPopup->position(), design(512, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(512, 384));
   run.run("wait 0.3\n");
-  EXPECT_EQ(p.startPopup->position(), design(1600, 384));
+  EXPECT_EQ(p.startPopup->position(), run.design(1600, 384));
   EXPECT_EQ(p.startPopup->numberOfRunningActions(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, StartPopup, ::testing::ValuesIn(test_support::layoutWindowSizes()),
+                         [](const auto& info) { return test_support::windowName(info.param); });
 
 }  // namespace
 }  // namespace fryvale::testing

@@ -1,6 +1,9 @@
 // Stations whose make-up depends on a stored count or switch: the cupcake
-// stand, the warmer's slot count and the fry machine.
+// stand, the warmer's slot count and the fry machine. The warmer and the
+// grill are checked on an upright window, where x and y scale differently.
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,10 +29,10 @@ TEST_P(CupcakesLeft, ShowsTheFirstCupcakesByIndex) {
   PlayRun run;
   run.openLevel(0, kCupcakesOwned + "store int globleRemainCupcake " + std::to_string(c.left) + "\n");
   PlayArea& p = run.play();
-  EXPECT_EQ(p.cupcakeTray->position(), design(476.66f, 59.83f));
+  EXPECT_EQ(p.cupcakeTray->position(), run.design(476.66f, 59.83f));
   EXPECT_EQ(p.cupcakeTray->opacity(), c.trayOpacity);
   if (c.refillOnTray) {
-    EXPECT_EQ(p.refillButton->position(), design(476.66f, 59.83f));
+    EXPECT_EQ(p.refillButton->position(), run.design(476.66f, 59.83f));
   } else {
     EXPECT_TRUE(isParked(p.refillButton));
   }
@@ -49,21 +52,25 @@ struct WarmerCase {
   std::vector<engine::Vec2> food;  // design places of the placed slots' food
 };
 
+// The warmer sprites of the placed slots, in design points.
+const engine::Vec2 kWarmer[4] = {{962.39f, 237.68f}, {921.86f, 301.56f}, {884.57f, 358.95f}, {852.47f, 411.32f}};
+
+void PrintTo(const WarmerCase& c, std::ostream* os) { *os << c.slots << " slots"; }
+
 class WarmerSlots : public ::testing::TestWithParam<WarmerCase> {};
 
-// From three slots on, the food lies at places of its own rather than on the
-// warmer sprites, and the drop zone goes with the patty.
-TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
+// With one or two slots the food and the drop zone lie on the warmer sprite;
+// from three on they stand at places of their own.
+TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirPlaces) {
   const WarmerCase c = GetParam();
-  PlayRun run;
+  PlayRun run(test_support::kTallWindow.window);
   run.openLevel(0, "store int globleWarmerBurn " + std::to_string(c.slots) + "\nstore int globleWarmer 2\n");
   PlayArea& p = run.play();
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     if (i < static_cast<int>(c.food.size())) {
-      const engine::Vec2 place = design(c.food[i].x, c.food[i].y);
-      EXPECT_NE(p.warmer[i]->position(), place);
-      EXPECT_FALSE(isParked(p.warmer[i]));
+      const engine::Vec2 place = run.design(c.food[i].x, c.food[i].y);
+      EXPECT_EQ(p.warmer[i]->position(), run.design(kWarmer[i].x, kWarmer[i].y));
       EXPECT_EQ(p.beefInWarmer[i]->position(), place);
       EXPECT_EQ(p.sausageInWarmer[i]->position(), place);
       EXPECT_EQ(p.warmerSlot[i]->position(), place);
@@ -71,7 +78,9 @@ TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
       EXPECT_TRUE(isParked(p.warmer[i]));
       EXPECT_TRUE(isParked(p.warmerSlot[i]));
       EXPECT_TRUE(isParked(p.beefInWarmer[i]));
+      EXPECT_TRUE(isParked(p.sausageInWarmer[i]));
     }
+    EXPECT_EQ(p.warmer[i]->pictureName(), "warmer_2_" + std::to_string(i + 1) + ".png");
     EXPECT_EQ(p.beefInWarmer[i]->opacity(), 0);
     EXPECT_EQ(p.warmerSlot[i]->opacity(), 0);
   }
@@ -79,20 +88,9 @@ TEST_P(WarmerSlots, FoodAndDropZonesStandAtTheirOwnPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, WarmerSlots,
-    ::testing::Values(WarmerCase{3, {{965.63f, 250.16f}, {925.43f, 313.56f}, {888.46f, 368.52f}}},
+    ::testing::Values(WarmerCase{0, {}}, WarmerCase{1, {kWarmer[0]}}, WarmerCase{2, {kWarmer[0], kWarmer[1]}},
+                      WarmerCase{3, {{965.63f, 250.16f}, {925.43f, 313.56f}, {888.46f, 368.52f}}},
                       WarmerCase{4, {{963.36f, 248.06f}, {921.21f, 312.1f}, {885.54f, 367.38f}, {851.82f, 418.29f}}}));
-
-TEST(WarmerSlotsSmall, WithTwoSlotsTheFoodLiesOnTheWarmer) {
-  PlayRun run;
-  run.openLevel(0, "store int globleWarmerBurn 2\n");
-  PlayArea& p = run.play();
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(p.beefInWarmer[i]->position(), p.warmer[i]->position());
-    EXPECT_EQ(p.warmerSlot[i]->position(), p.warmer[i]->position());
-  }
-  EXPECT_TRUE(isParked(p.warmer[2]));
-}
 
 struct GrillCase {
   const char* name;
@@ -107,7 +105,7 @@ class GrillMode : public ::testing::TestWithParam<GrillCase> {};
 
 TEST_P(GrillMode, MachineOrManualGrill) {
   const GrillCase c = GetParam();
-  PlayRun run;
+  PlayRun run(test_support::kTallWindow.window);
   run.openLevel(0, std::string("store bool globleFlagFryMachine ") + (c.bought ? "true" : "false") +
                        "\nstore bool globleFlagTogal " + (c.switchedOn ? "true" : "false") +
                        "\nstore int globleHotdogLock " + std::to_string(c.hotdogSlots) +
@@ -119,8 +117,13 @@ TEST_P(GrillMode, MachineOrManualGrill) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(isParked(p.burgerPan[i]), c.machineShown) << i;
   for (int i = 0; i < 2; ++i) EXPECT_EQ(isParked(p.hotdogPan[i]), c.machineShown) << i;
   EXPECT_TRUE(isParked(p.burgerPan[3]));
-  EXPECT_EQ(isParked(p.beefTray), c.machineShown);
-  EXPECT_EQ(isParked(p.sausageTray), c.machineShown);
+  if (c.machineShown) {
+    EXPECT_TRUE(isParked(p.beefTray));
+    EXPECT_TRUE(isParked(p.sausageTray));
+  } else {
+    EXPECT_EQ(p.beefTray->position(), run.design(783.08f, 126.78f));
+    EXPECT_EQ(p.sausageTray->position(), run.design(893.97f, 142.19f));
+  }
   // The pan food is placed whatever the mode says.
   EXPECT_FALSE(isParked(p.beefOnPan[2]));
   EXPECT_FALSE(isParked(p.sausageOnPan[1]));
@@ -132,8 +135,9 @@ TEST_P(GrillMode, MachineOrManualGrill) {
   // After the first frame the patty has just entered the chute at its in point.
   run.run("frames 1\n");
   if (c.machineShown) {
-    const engine::Vec2 offset = p.machineBeef->position() - p.machineBeefIn;
-    EXPECT_LT(std::hypot(offset.x, offset.y), 1.0f);
+    const engine::Vec2 offset = p.machineBeef->position() - run.design(706.23f, 436.77f);
+    // Within one design point of it.
+    EXPECT_LT(std::hypot(offset.x, offset.y), std::max(run.scaleX(), run.scaleY()));
     EXPECT_EQ(p.machineBeef->pictureName(), "beef_1_1.png");
   } else {
     EXPECT_TRUE(isParked(p.machineBeef));
@@ -145,12 +149,12 @@ TEST_P(GrillMode, MachineOrManualGrill) {
   // The patty is ready at the out point, at full scale, 5.2 s into its cycle.
   run.run("wait 5.2\n");
   if (c.machineShown) {
-    EXPECT_EQ(p.machineBeef->position(), p.machineBeefOut);
-    EXPECT_EQ(p.machineBeef->scaleX(), scaleX);
+    EXPECT_EQ(p.machineBeef->position(), run.design(770.43f, 237.68f));
+    EXPECT_EQ(p.machineBeef->scaleX(), run.scaleX());
   }
   if (c.sausageCycle) {
-    EXPECT_EQ(p.machineSausage->position(), p.machineSausageOut);
-    EXPECT_FLOAT_EQ(p.machineSausage->scaleX(), 0.8f * scaleX);
+    EXPECT_EQ(p.machineSausage->position(), run.design(853, 249.68f));
+    EXPECT_FLOAT_EQ(p.machineSausage->scaleX(), 0.8f * run.scaleX());
   }
 }
 

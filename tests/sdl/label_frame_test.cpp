@@ -105,5 +105,26 @@ TEST_F(LabelDrawing, ALabelNeverDrawnIsNeverRendered) {
   EXPECT_EQ(frame().renderer().labels().renders(), 1);
 }
 
+// A label with a fixed box: wrapped at the box's width, set from its top,
+// and a word wider than the box overhangs both sides evenly, never split.
+TEST_F(LabelDrawing, ABoxedLabelWrapsFromTheTopWithoutSplittingWords) {
+  auto* label = addLabel("No More Update");
+  label->setDimensions(engine::Size(100, 260));
+  EXPECT_EQ(label->contentSize(), engine::Size(100, 260));
+  Counts c = count(draw(), kRed, kBlue);
+  ASSERT_GE(c.maxX, 0);
+  // The box spans y 20..280 of the frame (centred on 150, y down); the
+  // first line starts at its top.
+  EXPECT_GE(c.minY, 20);
+  EXPECT_LT(c.minY, 20 + 0.3f * 48);
+  // Three lines of 48-point text, one above the other.
+  EXPECT_GT(c.maxY - c.minY, 2.5f * 48 * 0.9f);
+  EXPECT_LT(c.maxY, 280);
+  // "Update" is wider than 100 points: it overhangs on both sides alike.
+  EXPECT_LT(c.minX, 150);
+  EXPECT_GT(c.maxX, 250);
+  EXPECT_NEAR((c.minX + c.maxX) / 2.0, 200, 3);
+}
+
 }  // namespace
 }  // namespace fryvale::testing

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "offscreen_frame.h"
 
@@ -59,20 +60,42 @@ TEST_F(FryvaleCommand, AScreenshotOfTheLevelSelectIsAPngOfTheWindowsSize) {
   SDL_FreeSurface(picture);
 }
 
-TEST_F(FryvaleCommand, ABadScenarioLineIsReportedWithItsNumber) {
-  std::string scenario = write("bad.txt", "launch\nwiat 2\n");
-  Outcome o = runFryvale("--screenshot " + folder.path() + "/bad.png --scenario " + scenario);
-  EXPECT_EQ(o.status, 2);
-  EXPECT_NE(o.output.find("line 2"), std::string::npos) << o.output;
+struct RefusalCase {
+  const char* name;
+  const char* arguments;  // FOLDER stands for the test's folder
+  const char* scenario;   // written to FOLDER/scenario.txt when given
+  int status;
+  std::vector<std::string> says;
+  const char* neverSays;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class FryvaleRefuses : public FryvaleCommand, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(FryvaleRefuses, WithItsStatusAndAClearMessage) {
+  const RefusalCase& c = GetParam();
+  if (c.scenario != nullptr) write("scenario.txt", c.scenario);
+  std::string arguments = c.arguments;
+  for (size_t at; (at = arguments.find("FOLDER")) != std::string::npos;) arguments.replace(at, 6, folder.path());
+  Outcome o = runFryvale(arguments);
+  EXPECT_EQ(o.status, c.status) << o.output;
+  for (const std::string& text : c.says) EXPECT_NE(o.output.find(text), std::string::npos) << o.output;
+  if (c.neverSays != nullptr) {
+    EXPECT_EQ(o.output.find(c.neverSays), std::string::npos) << o.output;
+  }
 }
 
-TEST_F(FryvaleCommand, WithoutADisplayItSaysSoAndHowToTakeAScreenshot) {
-  Outcome o = runFryvale("--save " + folder.path() + "/save.db");
-  EXPECT_EQ(o.status, 1);
-  EXPECT_NE(o.output.find("no display"), std::string::npos) << o.output;
-  EXPECT_NE(o.output.find("--screenshot"), std::string::npos) << o.output;
-  EXPECT_EQ(o.output.find("error"), std::string::npos) << "a library's error leaked out: " << o.output;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FryvaleRefuses,
+    ::testing::Values(
+        // A bad scenario line is reported with its number.
+        RefusalCase{"BadScenarioLine", "--screenshot FOLDER/bad.png --scenario FOLDER/scenario.txt",
+                    "launch\nwiat 2\n", 2, {"line 2"}, nullptr},
+        RefusalCase{"NonsenseCommandLine", "--size huge", nullptr, 2, {"usage: fryvale"}, nullptr},
+        // Without a display it says so and how to take a screenshot; no library's error leaks out.
+        RefusalCase{"NoDisplay", "--save FOLDER/save.db", nullptr, 1, {"no display", "--screenshot"}, "error"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FryvaleCommand, VersionAndHelpAnswerWithoutADisplayOrASave) {
   Outcome version = runFryvale("--version");
@@ -89,11 +112,6 @@ TEST_F(FryvaleCommand, VersionAndHelpAnswerWithoutADisplayOrASave) {
       << help.output;
 }
 
-TEST_F(FryvaleCommand, ANonsenseCommandLineShowsTheUsage) {
-  Outcome o = runFryvale("--size huge");
-  EXPECT_EQ(o.status, 2);
-  EXPECT_NE(o.output.find("usage: fryvale"), std::string::npos) << o.output;
-}
 
 }  // namespace
 }  // namespace fryvale::testing

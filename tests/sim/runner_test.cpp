@@ -75,6 +75,22 @@ TEST_F(RunnerTest, EveryScreenOpens) {
   EXPECT_EQ(runner->runScript("launch\nopen KitchenUpgrade\nopen PlayArea 0\nopen LevelScene\nopen MainScreen"), "");
 }
 
+TEST_F(RunnerTest, DumpDescribesTheShop) {
+  Json j = dumpOf("launch\nopen KitchenUpgrade\ndump");
+  EXPECT_EQ(j["scene"].text, "KitchenUpgrade");
+  const Json& f = j["fields"];
+  EXPECT_EQ(f.keys(), (std::vector<std::string>{"popupBackground", "popupFrame", "backButton", "coinPanel", "coinLabel",
+                                                 "itemBox", "line", "machineSwitch", "pageTab", "listButton",
+                                                 "listTitle", "buyButton", "detailTitle", "coinIcon", "priceText",
+                                                 "picture", "selectedRow"}));
+  EXPECT_EQ(f["pageTab"].items.size(), 3u);
+  for (const char* rows : {"listButton", "listTitle", "buyButton", "detailTitle", "coinIcon", "priceText", "picture"}) {
+    EXPECT_EQ(f[rows].items.size(), 18u) << rows;
+  }
+  EXPECT_EQ(f["priceText"][17]["text"].text, "5000");
+  EXPECT_EQ(f["selectedRow"].number, 0);
+}
+
 TEST_F(RunnerTest, DumpBeforeLaunchShowsTheStoreOnly) {
   Json j = dumpOf("store int globleCoin 5\nstore bool globleFlagSos true\ndump");
   EXPECT_EQ(j.keys(), (std::vector<std::string>{"t", "frames", "scene", "transition", "ended", "switches", "globals",

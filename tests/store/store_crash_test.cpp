@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -70,8 +71,10 @@ int32_t runWriterAndKill(const std::string& path, bool waitForFirstFlush, std::c
 TEST(StoreCrash, KilledWritersLoseNothingFlushedAndTearNothing) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  // A fresh seed each run; FRYVALE_CRASH_SEED replays the one a failure names.
+  const char* given = std::getenv("FRYVALE_CRASH_SEED");
+  const unsigned seed = given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with FRYVALE_CRASH_SEED=" + std::to_string(seed) + ")");
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> pauseMicros(0, 15000);
 

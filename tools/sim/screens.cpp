@@ -4,13 +4,8 @@
 
 #include "game/menus/level_scene.h"
 #include "game/menus/main_screen.h"
-// Written alongside the menus; present or not depending on the build.
-#if __has_include("game/play/play_area.h")
 #include "game/play/play_area.h"
-#endif
-#if __has_include("game/upgrades/kitchen_upgrade.h")
 #include "game/upgrades/kitchen_upgrade.h"
-#endif
 
 namespace fryvale::sim {
 namespace {
@@ -20,12 +15,8 @@ std::map<std::string, SceneFactory, std::less<>>& registry() {
     std::map<std::string, SceneFactory, std::less<>> m;
     m["MainScreen"] = [] { return MainScreen::scene(); };
     m["LevelScene"] = [] { return LevelScene::scene(); };
-#if __has_include("game/play/play_area.h")
     m["PlayArea"] = [] { return PlayArea::scene(); };
-#endif
-#if __has_include("game/upgrades/kitchen_upgrade.h")
     m["KitchenUpgrade"] = [] { return KitchenUpgrade::scene(); };
-#endif
     return m;
   }();
   return screens;

@@ -1,0 +1,32 @@
+#pragma once
+// The desktop loop's time base. Each frame's dt runs from the start of the
+// frame before to the start of this one, read once, so the time spent
+// stepping, drawing and sleeping is never lost and the game clock does not
+// drift behind the wall clock.
+#include <functional>
+
+namespace engine::sdl {
+
+// A frame's dt from the time measured since the last one: a gap longer than
+// 0.2 s (a stall, a debugger) counts as one 1/60 s frame.
+double frameDelta(double measuredSeconds);
+
+class FrameClock {
+ public:
+  // now: seconds on a steady clock; the first frame is measured from here.
+  explicit FrameClock(std::function<double()> now);
+
+  // Starts a frame; answers the dt to step it by.
+  double beginFrame();
+  // What is left of the frame interval since this frame began (negative once over).
+  double restOfFrame(double interval) const;
+  // Whole milliseconds to sleep out the rest of the interval, a millisecond
+  // short so as not to oversleep; none when less than 2 ms are left.
+  int millisecondsToSleep(double interval) const;
+
+ private:
+  std::function<double()> now_;
+  double frameStart_;
+};
+
+}  // namespace engine::sdl
