@@ -1,24 +1,30 @@
 #include "engine/particle_emitter.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <sstream>
 
 #include "engine/director.h"
 #include "engine/inspector.h"
 #include "engine/log.h"
+#include "engine/particle_file.h"
 #include "engine/texture_cache.h"
 
 namespace engine {
 namespace {
 
-void readColor(const pugi::xml_node& n, const char* name, float out[4]) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) return;
-  std::istringstream in(a.as_string());
+const std::string* find(const ParticleAttributes& n, const char* name) {
+  auto it = n.find(name);
+  return it == n.end() ? nullptr : &it->second;
+}
+
+void readColor(const ParticleAttributes& n, const char* name, float out[4]) {
+  const std::string* a = find(n, name);
+  if (a == nullptr) return;
+  std::istringstream in(*a);
   float v[4];
   for (float& x : v) {
     if (!(in >> x)) return;  // keep the default unless all four are there
@@ -26,30 +32,45 @@ void readColor(const pugi::xml_node& n, const char* name, float out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = std::clamp(v[i], 0.0f, 1.0f);
 }
 
-float readFloat(const pugi::xml_node& n, const char* name, float fallback) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) return fallback;
-  float v = a.as_float(fallback);
+// A number that is there but unreadable counts as 0, as it always has.
+float readFloat(const ParticleAttributes& n, const char* name, float fallback) {
+  const std::string* a = find(n, name);
+  if (a == nullptr) return fallback;
+  float v = std::strtof(a->c_str(), nullptr);
   return std::isfinite(v) ? v : fallback;
+}
+
+int readInt(const ParticleAttributes& n, const char* name, int fallback) {
+  const std::string* a = find(n, name);
+  if (a == nullptr) return fallback;
+  long v = std::strtol(a->c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+}
+
+// True for a value starting 1, t or y (either case).
+bool readBool(const ParticleAttributes& n, const char* name, bool fallback) {
+  const std::string* a = find(n, name);
+  if (a == nullptr) return fallback;
+  char first = a->empty() ? '\0' : (*a)[0];
+  return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
 }
 
 }  // namespace
 
 bool loadParticleConfig(const std::string& path, ParticleConfig& out) {
-  pugi::xml_document doc;
-  pugi::xml_parse_result r = doc.load_file(path.c_str());
-  if (!r) {
-    log("particle file %s could not be read (%s); the effect shows nothing", path.c_str(), r.description());
+  ParticleFileReading reading = readParticleFile(path);
+  if (reading.outcome == ParticleFileReading::Outcome::Unreadable) {
+    log("particle file %s could not be read (%s); the effect shows nothing", path.c_str(), reading.problem.c_str());
     return false;
   }
-  pugi::xml_node n = doc.child("particles");
-  if (!n) {
+  if (reading.outcome == ParticleFileReading::Outcome::NoElement) {
     log("particle file %s has no <particles> element; the effect shows nothing", path.c_str());
     return false;
   }
+  const ParticleAttributes& n = reading.attributes;
   ParticleConfig c;
-  c.texture = n.attribute("texture").as_string("");
-  c.maxParticles = std::clamp(n.attribute("maxParticles").as_int(c.maxParticles), 0, 10000);
+  if (const std::string* texture = find(n, "texture")) c.texture = *texture;
+  c.maxParticles = std::clamp(readInt(n, "maxParticles", c.maxParticles), 0, 10000);
   c.duration = readFloat(n, "duration", c.duration);
   c.emissionRate = std::max(0.0f, readFloat(n, "emissionRate", c.emissionRate));
   c.lifespan = std::max(0.0f, readFloat(n, "lifespan", c.lifespan));
@@ -71,7 +92,7 @@ bool loadParticleConfig(const std::string& path, ParticleConfig& out) {
   readColor(n, "endColorVariance", c.endColorVariance);
   c.startSpin = readFloat(n, "startSpin", c.startSpin);
   c.endSpin = readFloat(n, "endSpin", c.endSpin);
-  c.additive = n.attribute("additive").as_bool(c.additive);
+  c.additive = readBool(n, "additive", c.additive);
   out = c;
   return true;
 }

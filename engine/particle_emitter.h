@@ -1,5 +1,5 @@
 #pragma once
-// Particle effect from a file of our own XML format (parsed with pugixml):
+// Particle effect from a file of our own XML format (see particle_file.h):
 //
 //   <particles texture="right_sparkle.png" maxParticles="60" duration="0.25"
 //      emissionRate="240" lifespan="0.7" lifespanVariance="0.2" angle="90"

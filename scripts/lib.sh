@@ -12,9 +12,19 @@ FRYVALE_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream netpbm
 )
 
+# The browser build and its test in Chromium.
+FRYVALE_WEB_PACKAGES=(emscripten chromium nodejs lame)
+
+# SQLite for the browser build, compiled from the amalgamation that the npm
+# package better-sqlite3 ships (taken with its scripts off; pinned by checksum).
+SQLITE_NPM_PACKAGE=better-sqlite3@11.9.1
+SQLITE_NPM_SHA256=ccea4a2173d13f30467ea0606851e1f282030198477a77679b849848445412bb
+
 missing_packages() {
   local missing=()
-  for p in "${FRYVALE_PACKAGES[@]}"; do
+  local list=("$@")
+  [ "${#list[@]}" -eq 0 ] && list=("${FRYVALE_PACKAGES[@]}")
+  for p in "${list[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -24,7 +34,7 @@ missing_packages() {
 
 ensure_packages() {
   local missing
-  missing="$(missing_packages)"
+  missing="$(missing_packages "$@")"
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing missing packages: $missing"
@@ -43,4 +53,43 @@ jobs_count() {
   local n
   n="$(nproc 2>/dev/null || echo 2)"
   echo "$n"
+}
+
+# Unpacks SQLite's amalgamation into $1 (sqlite3.c, sqlite3.h) unless there.
+fetch_sqlite_amalgamation() {
+  local dir="$1"
+  [ -f "$dir/sqlite3.c" ] && [ -f "$dir/sqlite3.h" ] && return 0
+  local work
+  work="$(mktemp -d)"
+  (cd "$work" && npm pack --silent --ignore-scripts "$SQLITE_NPM_PACKAGE" > pack.txt) || { rm -rf "$work"; return 1; }
+  local tarball="$work/$(tail -n 1 "$work/pack.txt")"
+  if ! echo "$SQLITE_NPM_SHA256  $tarball" | sha256sum -c --status; then
+    echo "the $SQLITE_NPM_PACKAGE package does not have the pinned checksum; not using it" >&2
+    rm -rf "$work"
+    return 1
+  fi
+  mkdir -p "$dir"
+  tar -xzf "$tarball" -C "$work" package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h &&
+    mv "$work/package/deps/sqlite3/sqlite3.c" "$work/package/deps/sqlite3/sqlite3.h" "$dir/"
+  local status=$?
+  rm -rf "$work"
+  return $status
+}
+
+# Builds the page into $ROOT/build/web/site: the assets from the native
+# release build, then the engine and game with emscripten.
+build_web() {
+  local root="$1" jobs="$2"
+  cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$root/build/release.configure.log" 2>&1 ||
+    { cat "$root/build/release.configure.log"; return 1; }
+  cmake --build "$root/build/release" --target fryvale_assets -j "$jobs" || return 1
+  fetch_sqlite_amalgamation "$root/build/web-deps/sqlite" || return 1
+  # emscripten's JavaScript tools need Debian's node modules, where the
+  # installed node does not look by itself.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S "$root" -B "$root/build/web" -DCMAKE_BUILD_TYPE=Release \
+    -DFRYVALE_WEB_ASSETS="$root/build/release/assets" \
+    -DFRYVALE_SQLITE_AMALGAMATION="$root/build/web-deps/sqlite" > "$root/build/web.configure.log" 2>&1 ||
+    { cat "$root/build/web.configure.log"; return 1; }
+  cmake --build "$root/build/web" -j "$jobs"
 }

@@ -53,28 +53,14 @@ LabelTextures::~LabelTextures() {
   }
 }
 
-bool LabelTextures::matches(const Entry& e, const Label& l, int pixels) {
-  return e.revision == l.revision() && e.pixels == pixels && e.fontSize == l.fontSize() &&
-         e.outlineWidth == l.outlineWidth() && e.fill == l.textColor() && e.outline == l.outlineColor() &&
-         e.align == l.alignment() && e.box == l.dimensions() && e.text == l.text() && e.font == l.fontFile();
-}
-
 SDL_Texture* LabelTextures::textureFor(const Label& label, float pixelsPerPoint) {
   int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
   Entry& e = entries_[&label];
   e.lastDrawn = frame_;
-  if (matches(e, label, pixels)) return e.texture;
+  LabelLook look = LabelLook::of(label, pixels);
+  if (e.look == look) return e.texture;
   if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-  e.revision = label.revision();
-  e.text = label.text();
-  e.font = label.fontFile();
-  e.fontSize = label.fontSize();
-  e.outlineWidth = label.outlineWidth();
-  e.fill = label.textColor();
-  e.outline = label.outlineColor();
-  e.align = label.alignment();
-  e.box = label.dimensions();
-  e.pixels = pixels;
+  e.look = std::move(look);
   e.texture = render(label, pixels, pixelsPerPoint);
   return e.texture;
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/label.h"
+#include "engine/label_look.h"
 
 namespace engine::sdl {
 
@@ -40,19 +41,10 @@ class LabelTextures {
 
  private:
   struct Entry {
-    // Everything the picture depends on: a new label may be made at the
-    // address of one that is gone, so the revision alone is not enough.
-    uint64_t revision = 0;
-    std::string text, font;
-    float fontSize = 0, outlineWidth = 0;
-    Color4B fill, outline;
-    TextAlign align = TextAlign::Center;
-    Size box;
-    int pixels = 0;
+    LabelLook look;
     SDL_Texture* texture = nullptr;
     uint64_t lastDrawn = 0;
   };
-  static bool matches(const Entry& e, const Label& label, int pixels);
   SDL_Texture* render(const Label& label, int pixels, float pixelsPerPoint);
   // The rendered text set into the label's fixed box, from its top; wider
   // than the box when a word is.

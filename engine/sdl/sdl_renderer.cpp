@@ -94,31 +94,6 @@ void SdlRenderer::drawTree(const Node& root, Size frame, float veil) {
   drawsLastFrame_ = draws_;
 }
 
-void SdlRenderer::drawNode(const Node& node, const Affine& parentToPixel) {
-  if (!node.isVisible()) return;
-  Affine toPixel = parentToPixel * node.nodeToParentTransform();
-  // A scale of 0 (how the game hides icons and popups) flattens the node
-  // and everything under it: nothing of them can show.
-  if (toPixel.a * toPixel.d - toPixel.b * toPixel.c == 0) return;
-  const auto& children = node.children();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->localZOrder() < 0; ++i) drawNode(*children[i], toPixel);
-  if (node.opacity() > 0) drawOwnPicture(node, toPixel);
-  for (; i < children.size(); ++i) drawNode(*children[i], toPixel);
-}
-
-void SdlRenderer::drawOwnPicture(const Node& node, const Affine& toPixel) {
-  if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    drawSprite(*sprite, toPixel);
-  } else if (auto* label = dynamic_cast<const Label*>(&node)) {
-    drawLabel(*label, toPixel);
-  } else if (auto* bar = dynamic_cast<const BarIndicator*>(&node)) {
-    drawBar(*bar, toPixel);
-  } else if (auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
-    drawParticles(*emitter, toPixel);
-  }
-}
-
 bool SdlRenderer::offFrame(const Affine& toPixel, const Rect& local) const {
   SDL_FPoint corners[4];
   const Vec2 at[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},

@@ -1,14 +1,13 @@
 #pragma once
-// Draws the director's scene with SDL_RenderGeometry: every node through its
-// full transform down the tree, with its own opacity and tint, its subtree
-// hidden when invisible, children in drawing order (negative z-orders before
-// their parent). Sprites, labels, bar indicators and particle emitters have
-// pictures; other nodes only carry their children. The fade veil goes over
-// the top. The frame is letterboxed into whatever the window's drawable is.
+// Draws the director's scene with SDL_RenderGeometry, in the order of
+// TreeDrawer, each node with its own opacity and tint. The fade veil goes
+// over the top. The frame is letterboxed into whatever the window's
+// drawable is.
 #include <SDL.h>
 
 #include "engine/backend.h"
 #include "engine/math.h"
+#include "engine/tree_drawer.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/frame_fit.h"
 #include "engine/sdl/geometry_batch.h"
@@ -17,17 +16,12 @@
 #include "engine/sdl/ttf_text_measurer.h"
 
 namespace engine {
-class BarIndicator;
-class Label;
-class Node;
-class ParticleEmitter;
-class Sprite;
 class TextureCache;
 }  // namespace engine
 
 namespace engine::sdl {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, private TreeDrawer {
  public:
   // Needs SDL_ttf and SDL_image set up (SdlSystem) for as long as it lives.
   SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures);
@@ -52,12 +46,10 @@ class SdlRenderer : public Renderer {
 
  private:
   void beginFrame(Size frame);
-  void drawNode(const Node& node, const Affine& parentToPixel);
-  void drawOwnPicture(const Node& node, const Affine& toPixel);
-  void drawSprite(const Sprite& sprite, const Affine& toPixel);
-  void drawLabel(const Label& label, const Affine& toPixel);
-  void drawBar(const BarIndicator& bar, const Affine& toPixel);
-  void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel);
+  void drawSprite(const Sprite& sprite, const Affine& toPixel) override;
+  void drawLabel(const Label& label, const Affine& toPixel) override;
+  void drawBar(const BarIndicator& bar, const Affine& toPixel) override;
+  void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel) override;
   void drawVeil(float alpha);
   // The part tex of texture (null: a plain square) on the rectangle local of
   // a node's space, unless it lies wholly outside the frame.

@@ -1,7 +1,8 @@
 // The HUD of the play area and its two popups made at creation: the top
 // status row, the served counter, the hidden pause popup and the level-start
-// popup that slides through during the first five seconds; and the tap sound
-// of their buttons.
+// popup that slides through during the first five seconds; the two click
+// sounds and the press of the sprite buttons.
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/clicked_sound.h"
@@ -178,5 +179,7 @@ void PlayArea::buildStartPopup() {
 }
 
 void PlayArea::clickedSound() { playClickedSound(); }
+
+void PlayArea::tapSound() { engine::Director::instance().audio().playEffect("tap.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace fryvale

@@ -18,6 +18,8 @@ namespace places {
 // Where customer i stands, and where everyone waits off the right edge.
 constexpr DesignPoint kSeat[4] = {{190, 500}, {440, 500}, {690, 500}, {940, 500}};
 constexpr DesignPoint kCustomerWaiting{1124, 500};
+// Where a leaving customer walks to, off the left edge.
+constexpr DesignPoint kCustomerGone{-200, 500};
 constexpr engine::Vec2 kEmojiOnCustomer{65, 295};  // child
 
 // The thought bubble of seat i, and its patience bar (child of the bubble).

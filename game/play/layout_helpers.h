@@ -3,17 +3,25 @@
 // keys, placing by design coordinates, parking, and the standard scale.
 #include <string>
 
+#include "engine/action.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/save_store.h"
 #include "engine/sprite.h"
 #include "game/app/globals.h"
+#include "game/app/save_keys.h"
 #include "game/play/kitchen_places.h"
 
 namespace fryvale::layout {
 
 inline int storedInt(const char* key) { return engine::Director::instance().store().getInt(key); }
 inline bool storedFlag(const char* key) { return engine::Director::instance().store().getBool(key); }
+// Every way out of a level but the back key remembers it for the level select.
+inline void saveCurrentLevel() {
+  auto& store = engine::Director::instance().store();
+  store.setInt(keys::currentLevel, whichLevel);
+  store.flush();
+}
 
 inline void standardScale(engine::Node* n) { n->setScale(scaleX, scaleY); }
 // Unit i of a row (pans, warmer slots) is drawn this much of full size.
@@ -33,6 +41,13 @@ inline engine::Sprite* parkedSprite(const std::string& picture) {
   park(s);
   standardScale(s);
   return s;
+}
+
+// The pop of stars, result numbers and buttons: after a wait, at once three
+// times the given scale, then back to it in 0.1 s.
+inline void popAfter(engine::Node* n, float wait, float sx, float sy) {
+  n->runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::ScaleTo::create(0, 3 * sx, 3 * sy),
+                                        engine::ScaleTo::create(0.1f, sx, sy)));
 }
 
 // True when a count read from the store is one of the counts its station

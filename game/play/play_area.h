@@ -9,14 +9,19 @@
 //
 // Behaviour lives by station, each file with both its set-up and its verbs:
 //   play_area.cpp    creation, the set-up order, the clock
-//   counter.cpp      scenery, customers, seats, order bubbles, Timer, patience
+//   counter.cpp      scenery, customers, seats, order bubbles, Timer, patience,
+//                    the walk out and back, the reward table
+//   counter_orders.cpp  what a newly seated customer orders
 //   grill.cpp        pans, raw trays, warmer, fry machine and its cycles
 //   grill_pans.cpp   cooking on the pans, burn steps, taking food off and back
 //   cola_fries.cpp   cola dispenser (funSoda) and deep fryer (funChips)
 //   assembly.cpp     assembly slots, bun trays, toppings
 //   supplies.cpp     dustbin, cupcakes, condiments
-//   hud.cpp          HUD, pause and level-start popups, the tap sound
-//   level_end.cpp    seat coins, pause, restart, the ways out
+//   hud.cpp          HUD, pause and level-start popups, the two click sounds
+//   coins.cpp        seat coins, payout, score, stars, funCoinCount
+//   pause.cpp        the pause button, the pause popup, the back key
+//   level_end.cpp    the result popup, its saves, restart and the ways out
+//   upgrade_button.cpp  the play area's way into the shop
 //   touch_began.cpp, touch_moved.cpp, touch_ended.cpp   input dispatch only
 //   *_hands.cpp      what the cook's hands do at each station: take, drop,
 //                    put back (assembly, condiment, cupcake, cola_fries, grill)
@@ -58,6 +63,16 @@ class PlayArea : public engine::Layer {
   void setTouchOn(float dt);
   void generateRandCust();
   int randrange(int a, int b);
+  // Step calls of a customer's walk: first digit the seat, second the moment
+  // (1 off screen left, 2 back at the seat).
+  void charZOrder01();
+  void charZOrder02();
+  void charZOrder11();
+  void charZOrder12();
+  void charZOrder21();
+  void charZOrder22();
+  void charZOrder31();
+  void charZOrder32();
   // Also scheduled (0.5 s after a glass is served), hence the ignored dt.
   void funSoda(float dt = 0);
   void fryBeefFun();
@@ -128,18 +143,23 @@ class PlayArea : public engine::Layer {
   // The upgrade button's step of touch began: true when it opened the shop.
   bool tapUpgradeButton();
 
-  // --- coins and pause, as the touch code calls them ---------------------------
+  // --- coins and the end of the level -------------------------------------------
   // A tap on seatCoin[seat][coin] while it lies on the counter (opacity 255).
   void collectPayCoin(int seat, int coin);
-  // The pause button's effect once the touch handler has hit it.
-  void pressPauseButton();
-  void tapSound();
+  void funCoinCount();
+  void LevelCompleted(float dt);
+  void goHome();
+  void goNext();
 
   // --- pause popup buttons and leaving -----------------------------------------
+  // The pause button's effect once the touch handler has hit it.
+  void pressPauseButton();
+  void funPauseShow(float dt);
   void funPauseHide();
   void Restart();
   void goHomePause();
   void clickedSound();
+  void tapSound();
 
   // Scenery and customers
   engine::Sprite* background[3] = {};
@@ -442,6 +462,35 @@ class PlayArea : public engine::Layer {
   void putBackHotdog(int k);
   void putBackWarmFood(engine::Sprite* food, int k);
   void putBackCupcake();
+
+  // The order tick's steps for a seated customer, in the order Timer runs them.
+  void placeNewOrder(int s);
+  void showMood(int s);
+  void sendCustomerAway(int s);
+  void noticeCompletedOrder(int s);
+  void tickClock();
+  void hideOrder(int s);
+  void countDeparture(int s);
+  void countServed();
+  void popIn(engine::Node* icon);
+  // Off screen the leaving customer moves back (0 to 1); at the seat it
+  // comes forward (1 to 2). Nothing happens before the seat's first departure.
+  void raiseCustomer(int s, int from, int to);
+
+  // Adds items times the reward table's coins and tips at patience p.
+  void payByRewardTable(int items, float patience);
+  void updateScore();
+  void testStars();
+  void closeOrder(int s);
+  void flyCoinHome(int s, int c);
+  void setPausePopupScaleX(float sx);
+
+  // The result popup, built by LevelCompleted in its order.
+  void buildResultPanel();
+  void buildResultStars();
+  void buildResultLabels();
+  void buildResultWallet();
+  void buildResultButtons();
 };
 
 }  // namespace fryvale

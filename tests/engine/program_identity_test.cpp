@@ -26,27 +26,33 @@ std::string readSource(const fs::path& p) {
   return text.str();
 }
 
-// The files of engine/ and its subfolders, except the backends'.
-std::vector<fs::path> coreSources() {
+bool isBackend(const std::string& rel) {
+  return rel.starts_with("headless/") || rel.starts_with("sdl/") || rel.starts_with("web/");
+}
+
+// The sources of engine/ and its subfolders, the backends' with them or not.
+std::vector<fs::path> engineSources(bool withBackends) {
   std::vector<fs::path> out;
   const fs::path root = fs::path(FRYVALE_SOURCE_DIR) / "engine";
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     const std::string rel = fs::relative(e.path(), root).string();
-    if (!e.is_regular_file() || rel.starts_with("headless/") || rel.starts_with("sdl/")) continue;
+    if (!e.is_regular_file() || (!withBackends && isBackend(rel))) continue;
     if (e.path().extension() == ".h" || e.path().extension() == ".cpp") out.push_back(e.path());
   }
   return out;
 }
 
 TEST(CoreEngine, IncludesNoBackendAndNamesNoProgram) {
-  const std::vector<fs::path> sources = coreSources();
-  ASSERT_GT(sources.size(), 20u);
-  const std::regex backendInclude(R"(#include\s+"engine/(headless|sdl)/)");
+  const std::vector<fs::path> core = engineSources(false);
+  ASSERT_GT(core.size(), 20u);
+  const std::regex backendInclude(R"(#include\s+"engine/(headless|sdl|web)/)");
+  for (const fs::path& p : core) {
+    EXPECT_FALSE(std::regex_search(readSource(p), backendInclude)) << p << " includes a backend";
+  }
+  // Backends included: the window title and the save's identity come from the program.
   const std::regex programName(R"("[^"\n]*Fryvale[^"\n]*")");
-  for (const fs::path& p : sources) {
-    const std::string text = readSource(p);
-    EXPECT_FALSE(std::regex_search(text, backendInclude)) << p << " includes a backend";
-    EXPECT_FALSE(std::regex_search(text, programName)) << p << " writes the program's name";
+  for (const fs::path& p : engineSources(true)) {
+    EXPECT_FALSE(std::regex_search(readSource(p), programName)) << p << " writes the program's name";
   }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The browser build's host: sets the engine up on the page's backends once
+// the page has its save folder, fonts and save lock, launches the game, and
+// steps it once per animation frame with the measured time. Touches, the
+// back key (Escape) and the page being hidden or shown come in from the
+// page through the exports of browser_game.cpp.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/math.h"
+#include "engine/save_store.h"
+
+namespace engine::web {
+
+struct BrowserGameSetup {
+  std::string title;
+  SaveIdentity saveIdentity{0, ""};
+  Size points{1024, 768};
+  // Makes the game's application object (after the engine is set up).
+  std::function<std::unique_ptr<Application>()> makeApplication;
+  // Registers the host's static methods, called before launch.
+  std::function<void()> registerHost;
+};
+
+// Starts the page's side (returns at once; the game begins when it is ready).
+void startBrowserGame(BrowserGameSetup setup);
+
+// A frame's dt from the time measured since the last one: a gap longer than
+// 0.2 s (a hidden tab, a stall) counts as one 1/60 s frame.
+double frameDelta(double measuredSeconds);
+
+}  // namespace engine::web

@@ -1,0 +1,531 @@
+// The browser side of the web backend, loaded ahead of the compiled engine
+// (--pre-js). It owns the canvas, pictures, label text, sound, the page's
+// events and the save folder on IndexedDB; the engine calls in through the
+// functions of web_calls.cpp and is called back through its exports.
+//
+// Drawing is Canvas 2D: every draw gets the node's full transform, so
+// rotation, skew and mirroring come for free; a tint is a multiplied copy of
+// the picture kept per colour; additive particles use "lighter".
+
+var FV = {
+  canvas: null,
+  ctx: null,
+  scale: 1,        // canvas pixels per game point
+  winW: 1024,
+  winH: 768,
+  handles: [null], // pictures and label canvases; 0 is "none"
+  fonts: {},       // font file name -> CSS family
+  started: false,
+  placed: '',      // the canvas's size and place, as last set
+  frames: 0,       // frames drawn (the page's test waits on it)
+
+  log: function (text) { console.log(text); },
+
+  // ---- start-up: save folder, fonts, save lock; then the engine begins ----
+  boot: function () {
+    FV.canvas = document.getElementById('game');
+    FV.ctx = FV.canvas.getContext('2d');
+    FV.listen();
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    var loaded = new Promise(function (resolve) {
+      FS.syncfs(true, function (err) {
+        if (err) FV.log('save folder could not be read from the browser storage (' + err + '); starting fresh');
+        resolve();
+      });
+    });
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) {
+        FV.log(granted ? 'browser storage: kept until the player clears it'
+                       : 'browser storage: may be cleared by the browser when space runs low');
+      }, function () {});
+    }
+    Promise.all([loaded, FV.loadFonts(), FV.takeSaveLock()]).then(function (r) {
+      var owner = r[2];
+      FV.save.owner = owner;
+      if (!owner) FV.notice('The game is open in another tab: this one plays without saving.');
+      FV.started = true;
+      Module._fryvale_web_begin(owner ? 1 : 0);
+    });
+  },
+
+  // One tab at a time owns the save: the lock is held until the tab goes.
+  // A page being reloaded may still hold it for a moment, so it is asked
+  // for a few times before another tab is taken to own it.
+  takeSaveLock: function () {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise(function (resolve) {
+      var tries = 0;
+      function ask() {
+        navigator.locks.request('fryvale-save', { ifAvailable: true }, function (lock) {
+          if (!lock) {
+            if (++tries < 10) setTimeout(ask, 100);
+            else resolve(false);
+            return null;
+          }
+          resolve(true);
+          return new Promise(function () {});
+        });
+      }
+      ask();
+    });
+  },
+
+  notice: function (text) {
+    var n = document.getElementById('notice');
+    if (!n) return;
+    n.textContent = text;
+    n.style.display = 'block';
+  },
+
+  // Every font file of the asset folder, by content (TrueType / OpenType).
+  loadFonts: function () {
+    var waits = [];
+    var names = FS.readdir('/assets');
+    for (var i = 0; i < names.length; i++) {
+      var name = names[i];
+      var path = '/assets/' + name;
+      if (!FS.isFile(FS.stat(path).mode)) continue;
+      var bytes = FS.readFile(path);
+      if (bytes.length < 4) continue;
+      var tag = (bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]) >>> 0;
+      if (tag !== 0x00010000 && tag !== 0x4f54544f && tag !== 0x74727565) continue;
+      var family = 'fryvale-font-' + Object.keys(FV.fonts).length;
+      FV.fonts[name] = family;
+      var face = new FontFace(family, bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length));
+      document.fonts.add(face);
+      waits.push(face.load().catch(function (e) { FV.log('a font could not be loaded: ' + e); }));
+    }
+    return Promise.all(waits);
+  },
+
+  // ---- the page's events ----
+  pointers: {},
+  listen: function () {
+    var c = FV.canvas;
+    var ids = FV.pointers;
+    function fingerId(e, create) {
+      if (e.pointerId in ids) return ids[e.pointerId];
+      if (!create) return -1;
+      var used = {};
+      for (var k in ids) used[ids[k]] = true;
+      var id = 0;
+      while (used[id]) id++;
+      ids[e.pointerId] = id;
+      return id;
+    }
+    function send(kind, e) {
+      if (!FV.started) return;
+      var id = fingerId(e, kind === 0);
+      if (id < 0) return;
+      var r = c.getBoundingClientRect();
+      var x = (e.clientX - r.left) / r.width * FV.winW;
+      var y = FV.winH - (e.clientY - r.top) / r.height * FV.winH;
+      Module._fryvale_web_touch(kind, id, x, y);
+      if (kind === 2) delete ids[e.pointerId];
+    }
+    c.addEventListener('pointerdown', function (e) {
+      FV.audio.unlock();
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      c.setPointerCapture(e.pointerId);
+      send(0, e);
+      e.preventDefault();
+    });
+    c.addEventListener('pointermove', function (e) { send(1, e); });
+    c.addEventListener('pointerup', function (e) { send(2, e); });
+    c.addEventListener('pointercancel', function (e) { send(2, e); });
+    window.addEventListener('keydown', function () { FV.audio.unlock(); });
+    window.addEventListener('keyup', function (e) {
+      if (FV.started && e.key === 'Escape') Module._fryvale_web_back_key();
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (!FV.started) return;
+      Module._fryvale_web_visibility(document.hidden ? 0 : 1);
+      if (document.hidden) FV.save.writeBack();
+    });
+    window.addEventListener('pagehide', function () {
+      if (FV.started) FV.save.writeBack();
+    });
+  },
+
+  // ---- the frame ----
+  // Letterboxes the game's frame into the page and sizes the canvas to the
+  // device's pixels under it, so the picture stays sharp.
+  beginFrame: function (winW, winH) {
+    FV.winW = winW;
+    FV.winH = winH;
+    var pageW = window.innerWidth, pageH = window.innerHeight;
+    var fit = Math.min(pageW / winW, pageH / winH);
+    var cssW = Math.floor(winW * fit), cssH = Math.floor(winH * fit);
+    var dpr = window.devicePixelRatio || 1;
+    var pw = Math.max(1, Math.round(cssW * dpr)), ph = Math.max(1, Math.round(cssH * dpr));
+    var c = FV.canvas;
+    var place = [pw, ph, cssW, cssH, pageW, pageH].join();
+    if (place !== FV.placed) {
+      // Only when the page or its density changed (a turned phone, a zoom).
+      FV.placed = place;
+      c.width = pw;
+      c.height = ph;
+      c.style.width = cssW + 'px';
+      c.style.height = cssH + 'px';
+      c.style.left = Math.floor((pageW - cssW) / 2) + 'px';
+      c.style.top = Math.floor((pageH - cssH) / 2) + 'px';
+    }
+    FV.scale = pw / winW;
+    FV.frames++;
+    var g = FV.ctx;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.globalAlpha = 1;
+    g.globalCompositeOperation = 'source-over';
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, pw, ph);
+    return FV.scale;
+  },
+
+  veil: function (alpha) {
+    var g = FV.ctx;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.globalAlpha = alpha;
+    g.globalCompositeOperation = 'source-over';
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, FV.canvas.width, FV.canvas.height);
+  },
+
+  // ---- pictures ----
+  // A picture decodes from the packaged file; its hd twin (assets/hd/NAME)
+  // is fetched only once the picture is drawn enlarged, and used only if it
+  // is the same picture at a larger size.
+  HD_DENSITY: 1.1,
+  picture: function (path, name) {
+    var p = { kind: 'picture', path: path, name: name, image: null, failed: false, hd: null, hdAsked: false, tints: {} };
+    try {
+      var bytes = FS.readFile(path);
+      createImageBitmap(new Blob([bytes], { type: 'image/png' })).then(function (img) { p.image = img; },
+        function () { p.failed = true; FV.log('picture "' + name + '" could not be read; drawing a placeholder'); });
+    } catch (e) {
+      p.failed = true;
+      FV.log('picture "' + name + '" could not be read; drawing a placeholder');
+    }
+    FV.handles.push(p);
+    return FV.handles.length - 1;
+  },
+  askTwin: function (p) {
+    p.hdAsked = true;
+    fetch('assets/hd/' + encodeURIComponent(p.name)).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.blob();
+    }).then(function (b) { return createImageBitmap(b); }).then(function (img) {
+      var ready = function () {
+        var ratio = img.width / p.image.width;
+        if (ratio > 1 && Math.abs(img.height - p.image.height * ratio) <= 1) {
+          p.hd = img;
+          p.tints = {};
+        } else {
+          FV.log('hd picture "' + p.name + '" is ' + img.width + 'x' + img.height + ', not an enlargement; drawing the picture as it is');
+        }
+      };
+      if (p.image) ready();
+    }).catch(function () {});
+  },
+  drop: function (h) {
+    if (h > 0 && h < FV.handles.length) FV.handles[h] = null;
+  },
+
+  // What to draw for a handle at a density: an image or canvas, or null
+  // while it is loading; 'placeholder' for a picture that cannot be read.
+  source: function (h, density) {
+    var p = FV.handles[h];
+    if (!p) return null;
+    if (p.kind === 'label') return p.canvas;
+    if (p.failed) return 'placeholder';
+    if (!p.image) return null;
+    if (density > FV.HD_DENSITY && !p.hdAsked) FV.askTwin(p);
+    return p.hd || p.image;
+  },
+
+  tinted: function (p, src, r, g, b) {
+    if (r === 255 && g === 255 && b === 255) return src;
+    var key = r + ',' + g + ',' + b + (src === p.hd ? 'h' : '');
+    var t = p.tints[key];
+    if (t) return t;
+    t = document.createElement('canvas');
+    t.width = src.width;
+    t.height = src.height;
+    var x = t.getContext('2d');
+    x.drawImage(src, 0, 0);
+    x.globalCompositeOperation = 'multiply';
+    x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    x.fillRect(0, 0, t.width, t.height);
+    x.globalCompositeOperation = 'destination-in';
+    x.drawImage(src, 0, 0);
+    if (Object.keys(p.tints).length > 256) p.tints = {};
+    p.tints[key] = t;
+    return t;
+  },
+
+  // The engine has already given a known placeholder (handle 0) its grey;
+  // a picture that turned out unreadable gets the same grey here.
+  placeholderColour: function (h, r, g, b) {
+    var k = h === 0 ? 1 : 200 / 255;
+    return 'rgb(' + Math.round(r * k) + ',' + Math.round(g * k) + ',' + Math.round(b * k) + ')';
+  },
+
+  // Part (u0,v0)-(u1,v1) of a picture onto the rectangle x,y,w,h of the
+  // drawing space that the transform maps to canvas pixels (y down, the
+  // picture's top row at y).
+  draw: function (h, density, m, u0, v0, u1, v1, x, y, w, hgt, r, g, b, a, additive) {
+    var src = FV.source(h, density);
+    if (src === null && h !== 0) return;
+    var c = FV.ctx;
+    c.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    c.globalAlpha = a / 255;
+    c.globalCompositeOperation = additive ? 'lighter' : 'source-over';
+    if (h === 0 || src === 'placeholder') {
+      c.fillStyle = FV.placeholderColour(h, r, g, b);
+      c.fillRect(x, y, w, hgt);
+      return;
+    }
+    var p = FV.handles[h];
+    var img = p.kind === 'label' ? src : FV.tinted(p, src, r, g, b);
+    var sw = src.width, sh = src.height;
+    var sx = u0 * sw, sy = v0 * sh, sWidth = (u1 - u0) * sw, sHeight = (v1 - v0) * sh;
+    if (sWidth <= 0 || sHeight <= 0) return;
+    c.drawImage(img, sx, sy, sWidth, sHeight, x, y, w, hgt);
+  },
+
+  // The clip of a radial bar: the polygon in the drawing space, then the
+  // whole picture drawn through it.
+  drawClipped: function (h, density, m, poly, w, hgt, r, g, b, a) {
+    var src = FV.source(h, density);
+    if (src === null && h !== 0) return;
+    var c = FV.ctx;
+    c.save();
+    c.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    c.beginPath();
+    c.moveTo(poly[0], poly[1]);
+    for (var i = 2; i < poly.length; i += 2) c.lineTo(poly[i], poly[i + 1]);
+    c.closePath();
+    c.clip();
+    c.globalAlpha = a / 255;
+    c.globalCompositeOperation = 'source-over';
+    if (h === 0 || src === 'placeholder') {
+      c.fillStyle = FV.placeholderColour(h, r, g, b);
+      c.fillRect(0, 0, w, hgt);
+    } else {
+      c.drawImage(FV.tinted(FV.handles[h], src, r, g, b), 0, 0, src.width, src.height, 0, 0, w, hgt);
+    }
+    c.restore();
+  },
+
+  // ---- text ----
+  fontFor: function (file, pixels) {
+    var family = FV.fonts[file];
+    return pixels + 'px ' + (family ? '"' + family + '"' : 'sans-serif');
+  },
+  metrics: function (g) {
+    var m = g.measureText('Hg');
+    var ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
+    var descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : m.actualBoundingBoxDescent;
+    return { ascent: ascent, height: ascent + descent };
+  },
+  measureCanvas: null,
+  // [widest line, height] in pixels at the font size given.
+  measure: function (text, file, pixels) {
+    if (!FV.measureCanvas) FV.measureCanvas = document.createElement('canvas').getContext('2d');
+    var g = FV.measureCanvas;
+    g.font = FV.fontFor(file, pixels);
+    var lines = text.split('\n');
+    var widest = 0;
+    for (var i = 0; i < lines.length; i++) widest = Math.max(widest, g.measureText(lines[i]).width);
+    return [widest, FV.metrics(g).height * lines.length];
+  },
+  // A label's text, outline under fill, on a canvas of its own.
+  label: function (old, text, file, pixels, fill, outline, outlinePx, align) {
+    if (old > 0) FV.drop(old);
+    var c = document.createElement('canvas');
+    var g = c.getContext('2d');
+    g.font = FV.fontFor(file, pixels);
+    var lines = text.split('\n');
+    var widths = lines.map(function (l) { return g.measureText(l).width; });
+    var widest = Math.max.apply(null, widths);
+    var m = FV.metrics(g);
+    var pad = outlinePx;
+    c.width = Math.max(1, Math.ceil(widest + 2 * pad));
+    c.height = Math.max(1, Math.ceil(m.height * lines.length + 2 * pad));
+    g.font = FV.fontFor(file, pixels);
+    g.textBaseline = 'alphabetic';
+    g.lineJoin = 'round';
+    for (var i = 0; i < lines.length; i++) {
+      var x = pad + (align === 0 ? 0 : align === 2 ? widest - widths[i] : (widest - widths[i]) / 2);
+      var y = pad + m.ascent + i * m.height;
+      if (outlinePx > 0) {
+        g.strokeStyle = outline;
+        g.lineWidth = 2 * outlinePx;
+        g.strokeText(lines[i], x, y);
+      }
+      g.fillStyle = fill;
+      g.fillText(lines[i], x, y);
+    }
+    FV.handles.push({ kind: 'label', canvas: c });
+    return FV.handles.length - 1;
+  },
+
+  // ---- sound ----
+  audio: {
+    context: null,
+    music: null,     // {file, loop, source, startedAt, offset, paused}
+    musicGain: null,
+    effectsGain: null,
+    buffers: {},     // file -> AudioBuffer | 'loading' | 'missing'
+    waiting: {},     // file -> callbacks for when it is decoded
+    effects: {},     // id -> source
+    setUp: function () {
+      var A = FV.audio;
+      if (A.context) return true;
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return false;
+      A.context = new Ctx();
+      A.musicGain = A.context.createGain();
+      A.musicGain.connect(A.context.destination);
+      A.effectsGain = A.context.createGain();
+      A.effectsGain.connect(A.context.destination);
+      return true;
+    },
+    // Browsers start sound only after the player's first touch or key.
+    unlock: function () {
+      var A = FV.audio;
+      if (A.setUp() && A.context.state === 'suspended') A.context.resume();
+    },
+    // Sounds are fetched beside the page on first use and decoded by content.
+    buffer: function (file, then) {
+      var A = FV.audio;
+      var b = A.buffers[file];
+      if (b && b !== 'loading') { if (b !== 'missing') then(b); return; }
+      (A.waiting[file] = A.waiting[file] || []).push(then);
+      if (b === 'loading') return;
+      A.buffers[file] = 'loading';
+      fetch('assets/' + encodeURIComponent(file)).then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (data) {
+        return new Promise(function (ok, fail) { A.context.decodeAudioData(data, ok, fail); });
+      }).then(function (buf) {
+        A.buffers[file] = buf;
+        var w = A.waiting[file] || [];
+        delete A.waiting[file];
+        w.forEach(function (f) { f(buf); });
+      }).catch(function (e) {
+        A.buffers[file] = 'missing';
+        delete A.waiting[file];
+        FV.log('sound "' + file + '" could not be played (' + e + '); it stays silent');
+      });
+    },
+    playMusic: function (file, loop) {
+      var A = FV.audio;
+      if (!A.setUp()) return;
+      A.stopMusic();
+      var m = { file: file, loop: loop, source: null, startedAt: 0, offset: 0, paused: false };
+      A.music = m;
+      A.buffer(file, function (buf) { if (A.music === m && !m.paused) A.startMusic(m, buf, 0); });
+    },
+    startMusic: function (m, buf, offset) {
+      var A = FV.audio;
+      var s = A.context.createBufferSource();
+      s.buffer = buf;
+      s.loop = m.loop;
+      s.connect(A.musicGain);
+      s.start(0, offset % buf.duration);
+      m.source = s;
+      m.buf = buf;
+      m.startedAt = A.context.currentTime - offset;
+    },
+    stopMusic: function () {
+      var A = FV.audio;
+      if (A.music && A.music.source) { try { A.music.source.stop(); } catch (e) {} }
+      A.music = null;
+    },
+    pauseMusic: function () {
+      var A = FV.audio, m = A.music;
+      if (!m || m.paused) return;
+      m.paused = true;
+      if (m.source) {
+        m.offset = A.context.currentTime - m.startedAt;
+        try { m.source.stop(); } catch (e) {}
+        m.source = null;
+      }
+    },
+    resumeMusic: function () {
+      var A = FV.audio, m = A.music;
+      if (!m || !m.paused) return;
+      m.paused = false;
+      if (m.buf) A.startMusic(m, m.buf, m.offset);
+      else A.buffer(m.file, function (buf) { if (A.music === m && !m.paused && !m.source) A.startMusic(m, buf, 0); });
+    },
+    setVolume: function (which, v) {
+      var A = FV.audio;
+      if (!A.setUp()) return;
+      (which === 0 ? A.musicGain : A.effectsGain).gain.value = v;
+    },
+    nextId: 1,
+    playEffect: function (file, loop, pitch, pan, gain) {
+      var A = FV.audio;
+      if (!A.setUp()) return 0;
+      var id = A.nextId++;
+      var asked = performance.now();
+      A.buffer(file, function (buf) {
+        // An effect that arrives late would sound out of place.
+        if (performance.now() - asked > 500) return;
+        var s = A.context.createBufferSource();
+        s.buffer = buf;
+        s.loop = loop;
+        s.playbackRate.value = pitch;
+        var g = A.context.createGain();
+        g.gain.value = gain;
+        var node = s;
+        if (A.context.createStereoPanner) {
+          var p = A.context.createStereoPanner();
+          p.pan.value = pan;
+          s.connect(p);
+          node = p;
+        }
+        node.connect(g);
+        g.connect(A.effectsGain);
+        A.effects[id] = s;
+        s.onended = function () { delete A.effects[id]; };
+        s.start();
+      });
+      return id;
+    },
+    stopEffects: function () {
+      var A = FV.audio;
+      for (var id in A.effects) { try { A.effects[id].stop(); } catch (e) {} }
+      A.effects = {};
+    }
+  },
+
+  // ---- the save on IndexedDB ----
+  // One write-back at a time; writes that come in meanwhile are written by
+  // one more write-back when it is done. Only the tab that owns the save
+  // writes: another tab's copy of the folder is as old as its opening and
+  // would undo the owner's progress.
+  save: {
+    owner: false,
+    busy: false,
+    again: false,
+    writes: 0,
+    writeBack: function () {
+      var S = FV.save;
+      if (!S.owner) return;
+      if (S.busy) { S.again = true; return; }
+      S.busy = true;
+      S.again = false;
+      FS.syncfs(false, function (err) {
+        S.busy = false;
+        S.writes++;
+        if (err) FV.log('save could not be written to the browser storage (' + err + ')');
+        if (S.again) S.writeBack();
+      });
+    }
+  }
+};
+

@@ -1,0 +1,66 @@
+// Stopping play: the pause button, the pause popup and its home button, and
+// the back key, which leaves at once.
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/events.h"
+#include "game/app/button.h"
+#include "game/app/globals.h"
+#include "game/menus/level_scene.h"
+#include "game/play/layout_helpers.h"
+#include "game/play/play_area.h"
+
+namespace fryvale {
+
+// Touches stop at once; the popup follows a second later.
+void PlayArea::pressPauseButton() {
+  setTouchSwitch(false);
+  clickedSound();
+  pressButton(pauseButton, fryvale::scaleX, fryvale::scaleY);
+  scheduleOnce(&PlayArea::funPauseShow, 1.0f);
+}
+
+// A press in the level's last second would open the popup after the clock
+// ran out, over the pending result, and resuming would let touches back in
+// after the end; then nothing opens, touches stay off and the result comes
+// on time.
+void PlayArea::funPauseShow(float) {
+  if (timeLeft <= 0) return;
+  setBackKeySwitch(false);
+  setPausePopupScaleX(fryvale::scaleX);
+  engine::Director::instance().pause();
+}
+
+void PlayArea::funPauseHide() {
+  engine::Director::instance().resume();
+  clickedSound();
+  setPausePopupScaleX(0);
+  setTouchSwitch(true);
+  setBackKeySwitch(true);
+}
+
+void PlayArea::goHomePause() {
+  auto& director = engine::Director::instance();
+  director.resume();
+  setTouchSwitch(false);
+  clickedSound();
+  setPausePopupScaleX(0);
+  layout::saveCurrentLevel();
+  director.replaceScene(LevelScene::scene(), 1.0f);
+}
+
+void PlayArea::setPausePopupScaleX(float sx) {
+  for (engine::Node* n : {static_cast<engine::Node*>(pauseShade), static_cast<engine::Node*>(pausePanel),
+                          static_cast<engine::Node*>(resumeButton), static_cast<engine::Node*>(restartButton),
+                          static_cast<engine::Node*>(homeButton)}) {
+    n->setScaleX(sx);
+  }
+}
+
+// Straight to the level select: no fade, no sound, nothing saved.
+void PlayArea::onKeyReleased(int keyCode) {
+  if (keyCode != engine::kKeyBack) return;
+  setBackKeySwitch(false);
+  engine::Director::instance().replaceScene(LevelScene::scene());
+}
+
+}  // namespace fryvale

@@ -1,0 +1,257 @@
+// The browser build in headless Chromium, touched as a player would:
+// the page loads, the title screen shows, a touch on PLAY leads to the level
+// select (with sound), a level opens; a hidden page pauses the music; a
+// second tab plays without touching the first one's save; Escape goes back;
+// a reload in the same profile keeps the save; a damaged save is set aside.
+//   node smoke.mjs SITE_FOLDER OUT_FOLDER
+// Needs puppeteer-core on NODE_PATH (tests/web/run installs it) and
+// Debian's chromium. Screenshots of each step land in OUT_FOLDER.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
+import { serve } from '../../tools/web/serve.mjs';
+
+const require = createRequire(import.meta.url);
+const puppeteer = require('puppeteer-core');
+
+const [site, out] = process.argv.slice(2);
+if (!site || !out) {
+  console.error('usage: node smoke.mjs SITE_FOLDER OUT_FOLDER');
+  process.exit(2);
+}
+mkdirSync(out, { recursive: true });
+
+const WIN = { width: 1024, height: 768 };  // the game's window in points
+const PLAY_BUTTON = { x: 512, y: 270 };    // window points, y up
+const FIRST_LEVEL = { x: 163, y: 499 };
+const SECOND_LEVEL = { x: 338, y: 499 };
+const COLA_MACHINE = { x: 200, y: 418 };
+
+let passed = 0, failed = 0, skipped = 0;
+function check(name, ok, detail = '') {
+  if (ok) {
+    passed++;
+    console.log(`ok - ${name}`);
+  } else {
+    failed++;
+    console.log(`not ok - ${name}${detail ? ': ' + detail : ''}`);
+  }
+}
+function skip(name, why) {
+  skipped++;
+  console.log(`skip - ${name}: ${why}`);
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function until(page, test, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await page.evaluate(test).catch(() => false)) return true;
+    await sleep(50);
+  }
+  return false;
+}
+
+// A page with its console kept, so the game's log can be read.
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: WIN.width, height: WIN.height, hasTouch: true });
+  page.log = [];
+  page.on('console', (m) => page.log.push(m.text()));
+  page.on('pageerror', (e) => page.log.push('page error: ' + e.message));
+  const started = Date.now();
+  await page.goto(url);
+  // Playable: the game has started and drawn a few frames.
+  page.ready = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+  page.loadMs = Date.now() - started;
+  return page;
+}
+
+// The colour at a window point, from the canvas itself.
+function pixel(page, at) {
+  return page.evaluate((x, y) => {
+    const c = FV.canvas;
+    const px = Math.round(x * FV.scale), py = Math.round((FV.winH - y) * FV.scale);
+    const d = FV.ctx.getImageData(px, py, 1, 1).data;
+    return [d[0], d[1], d[2]];
+  }, at.x, at.y);
+}
+
+// A finger on the screen at a window point.
+async function tap(page, at) {
+  const p = await page.evaluate((x, y) => {
+    const r = FV.canvas.getBoundingClientRect();
+    return { x: r.left + x / FV.winW * r.width, y: r.top + (FV.winH - y) / FV.winH * r.height };
+  }, at.x, at.y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+const shot = (page, name) => page.screenshot({ path: join(out, name + '.png') });
+const logHas = (page, text) => page.log.some((l) => l.includes(text));
+
+// The save's files as IndexedDB holds them: name -> timestamp.
+function storedSave(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => resolve({});
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { resolve({}); return; }
+      const files = {};
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = (e) => {
+        const c = e.target.result;
+        if (!c) { resolve(files); return; }
+        files[c.key] = c.value.timestamp instanceof Date ? c.value.timestamp.getTime() : c.value.timestamp;
+        c.continue();
+      };
+    };
+  }));
+}
+
+const server = await serve(site, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), 'fryvale-chromium-'));
+const args = ['--disable-gpu', '--mute-audio', '--autoplay-policy=no-user-gesture-required'];
+// Chromium's sandbox cannot run as root (CI); anywhere else it stays on.
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args, userDataDir: profile,
+});
+
+try {
+  // --- first visit --------------------------------------------------------
+  const page = await openPage(browser, url);
+  check('the page loads and the game starts', page.ready, page.log.slice(-5).join(' | '));
+  console.log(`# playable ${page.loadMs} ms after opening the page`);
+  await sleep(1500);
+  await shot(page, '1-title');
+  // The green of the PLAY button, the warm sky above the logo.
+  const button = await pixel(page, PLAY_BUTTON);
+  const sky = await pixel(page, { x: 60, y: 500 });
+  check('title screen: PLAY button is green', button[1] > button[0] + 40 && button[1] > button[2] + 40,
+    `rgb ${button}`);
+  check('title screen: sky is orange', sky[0] > 200 && sky[1] > 120 && sky[2] < 140, `rgb ${sky}`);
+  check('first run is seen as such', logHas(page, 'Demo : 0'), 'no "Demo : 0" in the log');
+
+  await tap(page, PLAY_BUTTON);
+  await sleep(2500);
+  await shot(page, '2-level-select');
+  check('the first touch starts the sound: the title music plays',
+    await page.evaluate(() => FV.audio.context.state === 'running' && FV.audio.music !== null &&
+      FV.audio.music.file === '2home_music.mp3' && FV.audio.music.source !== null));
+  // The cream panel of the level select where the title had its road.
+  const panel = await pixel(page, { x: 300, y: 200 });
+  check('a touch on PLAY opens the level select (its panel shows)',
+    panel[0] > 220 && panel[1] > 200 && panel[2] > 160, `rgb ${panel}`);
+  // Level 1 is open, its button deep orange; level 2's is still pale.
+  const levelOne = await pixel(page, FIRST_LEVEL);
+  const levelTwo = await pixel(page, SECOND_LEVEL);
+  const sum = (c) => c[0] + c[1] + c[2];
+  check('the level select shows level 1 open and level 2 not yet',
+    levelOne[0] > levelOne[2] + 60 && sum(levelOne) + 150 < sum(levelTwo), `rgb ${levelOne} and ${levelTwo}`);
+
+  await tap(page, FIRST_LEVEL);
+  await sleep(3000);
+  await shot(page, '3-level');
+  // The red of the kitchen's cola machine, where the level select had its
+  // cream panel and the title its sky.
+  const cola = await pixel(page, COLA_MACHINE);
+  check('a touch on level 1 opens the kitchen', cola[0] > 180 && cola[1] < 90 && cola[2] < 90, `rgb ${cola}`);
+
+  // Hidden, the game pauses its music; shown again, it plays on.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await sleep(200);
+  const pausedWhileHidden = await page.evaluate(() => FV.audio.music.paused && FV.audio.music.source === null);
+  await setHidden(false);
+  await sleep(200);
+  const playingWhenShown = await page.evaluate(() => !FV.audio.music.paused && FV.audio.music.source !== null);
+  check('a hidden page pauses the music and a shown one resumes it', pausedWhileHidden && playingWhenShown,
+    `paused ${pausedWhileHidden}, playing again ${playingWhenShown}`);
+
+  // The served cola and its coin belong here once the kitchen plays.
+  skip('a cola is served and its coin collected', 'waits for the gameplay');
+
+  const written = await storedSave(page);
+  check('the save is written to IndexedDB', Object.keys(written).some((k) => k.endsWith('save.db')),
+    JSON.stringify(written));
+
+  // --- a second tab while the first is open ---------------------------------
+  // The first tab is paused meanwhile, so that any write to the save could
+  // only come from the second.
+  await setHidden(true);
+  await until(page, () => !FV.save.busy, 5000);
+  const saved = await storedSave(page);
+  const second = await openPage(browser, url);
+  check('a second tab starts too', second.ready);
+  check('the second tab says that it does not save',
+    logHas(second, 'open in another tab') &&
+      await second.evaluate(() => document.getElementById('notice').style.display === 'block'));
+  await sleep(1000);
+  await tap(second, PLAY_BUTTON);
+  await sleep(2500);
+  await shot(second, '4-second-tab');
+  check('the second tab never writes the save back', await second.evaluate(() => FV.save.writes === 0 && !FV.save.busy));
+  const secondPanel = await pixel(second, { x: 300, y: 200 });
+  check('the second tab plays too (its level select opens)',
+    secondPanel[0] > 220 && secondPanel[1] > 200 && secondPanel[2] > 160, `rgb ${secondPanel}`);
+  // Escape is the back key: from the level select back to the title.
+  await second.keyboard.press('Escape');
+  await sleep(2500);
+  const skyAgain = await pixel(second, { x: 60, y: 500 });
+  check('Escape on the level select goes back to the title',
+    skyAgain[0] > 200 && skyAgain[1] > 120 && skyAgain[2] < 140, `rgb ${skyAgain}`);
+  await second.close({ runBeforeUnload: true });
+  await sleep(500);
+  const afterSecond = await storedSave(page);
+  check('the second tab left the first one\'s save as it was',
+    JSON.stringify(afterSecond) === JSON.stringify(saved),
+    `${JSON.stringify(saved)} -> ${JSON.stringify(afterSecond)}`);
+  await setHidden(false);
+
+  // --- reload in the same profile --------------------------------------------
+  page.log = [];
+  await page.reload();
+  const back = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+  check('after a reload the game starts again', back);
+  check('after a reload the save is kept (no first run)',
+    logHas(page, 'Demo : 1') && !logHas(page, 'Demo : 0'), page.log.filter((l) => l.startsWith('Demo')).join(' | '));
+  check('after a reload the tab still owns the save', !logHas(page, 'open in another tab'));
+  await sleep(1000);
+  await shot(page, '5-reloaded');
+
+  // --- a damaged save in the browser's storage --------------------------------
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = reject;
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const garbage = new TextEncoder().encode('this is no save '.repeat(300));
+      files.put({ timestamp: new Date(), mode: 33206, contents: garbage }, '/save/save.db');
+      files.delete('/save/save.db-wal');
+      files.transaction.oncomplete = resolve;
+      files.transaction.onerror = reject;
+    };
+  }));
+  page.log = [];
+  await page.reload();
+  const afterDamage = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+  check('a damaged save: the game starts on a fresh save', afterDamage && logHas(page, 'Demo : 0'),
+    page.log.slice(-4).join(' | '));
+  check('a damaged save: it is set aside under a new name and said so',
+    logHas(page, 'is not a usable save') &&
+      Object.keys(await storedSave(page)).some((k) => k.startsWith('/save/save.db.corrupt-')),
+    JSON.stringify(await storedSave(page)));
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
+process.exit(failed === 0 ? 0 : 1);
