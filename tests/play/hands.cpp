@@ -80,7 +80,7 @@ void Hands::runFryer() {
 }
 
 void Hands::buildBurger(int slot) {
-  tap(p().bunTray);
+  for (int i = 0; i < 3 && p().burgerBun[slot]->opacity() == 0; ++i) tap(p().bunTray);
   cookPatty();
   int pan = 0;
   while (p().beefOnPan[pan]->opacity() != 254) ++pan;
@@ -89,7 +89,7 @@ void Hands::buildBurger(int slot) {
 }
 
 void Hands::buildHotdog(int slot) {
-  tap(p().hotdogBunTray);
+  for (int i = 0; i < 3 && p().hotdogBun[slot]->opacity() == 0; ++i) tap(p().hotdogBunTray);
   cookSausage();
   int pan = 0;
   while (p().sausageOnPan[pan]->opacity() != 254) ++pan;

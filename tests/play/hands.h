@@ -41,7 +41,7 @@ class Hands : public ::testing::Test {
   void cookPatty();    // patty tray, then until it is cooked
   void cookSausage();  // sausage tray, then until it is cooked
   void runFryer();     // basket, then until the portions are full
-  // Bun into slot `slot` (the first free one) and a cooked patty into it.
+  // Buns from the tray until slot `slot` has one, and a cooked patty into it.
   void buildBurger(int slot);
   void buildHotdog(int slot);
   // An order icon showing, as the order tick leaves it, with its code.
