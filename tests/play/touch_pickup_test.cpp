@@ -55,6 +55,27 @@ const std::string kMachineOn = "store bool globleFlagFryMachine true\nstore bool
 INSTANTIATE_TEST_SUITE_P(
     EveryTarget, TapTarget,
     ::testing::Values(
+        TapCase{"PauseButton", "", nullptr, [](PlayArea& p) { return p.pauseButton; }, kClick,
+                [](Hands& h) {
+                  EXPECT_FALSE(h.p().touchSwitch());
+                  EXPECT_TRUE(h.p().isScheduled(&PlayArea::funPauseShow));
+                  h.wait(1.0f);
+                  EXPECT_EQ(h.p().pauseShade->scaleX(), fryvale::scaleX);
+                }},
+        // Three items finished at patience 75 pay 3 x 10 coins and 3 x 3 tips.
+        TapCase{"SeatCoin", "",
+                [](Hands& h) {
+                  h.p().orderSize[1] = 3;
+                  h.p().finishPatience[1] = 75;
+                  h.p().seatCoin[1][0]->setOpacity(255);
+                },
+                [](PlayArea& p) { return p.seatCoin[1][0]; }, {"coin_add.mp3"},
+                [](Hands& h) {
+                  EXPECT_EQ(h.p().levelCoins, 30);
+                  EXPECT_EQ(h.p().tipCoins, 9);
+                  EXPECT_EQ(h.p().orderSize[1], 0);
+                  EXPECT_EQ(h.p().customer[1]->localZOrder(), 0);
+                }},
         TapCase{"FryerBasket", "", nullptr, [](PlayArea& p) { return p.chipsBasket; }, {"Button Tap.wav", "fry.mp3"},
                 [](Hands& h) {
                   EXPECT_GT(h.p().chipsBasket->numberOfRunningActions(), 0);
@@ -404,6 +425,21 @@ TEST_F(Fingers, NothingBeforePlayBegins) {
   tap(p().cupcake[0]);
   EXPECT_EQ(p().burgerBun[0]->opacity(), 0);
   EXPECT_EQ(p().pickedIndex, -1);
+}
+
+// Coins do not look at what is held.
+TEST_F(Fingers, CoinCollectedWhileAnItemIsHeld) {
+  open();
+  p().orderSize[3] = 1;
+  p().finishPatience[3] = 40;
+  p().seatCoin[3][1]->setOpacity(255);
+  down(p().cupcake[0], 0);
+  sounds();
+  down(p().seatCoin[3][1], 1);
+  EXPECT_EQ(sounds(), std::vector<std::string>{"coin_add.mp3"});
+  EXPECT_EQ(p().levelCoins, 5);
+  EXPECT_EQ(p().pickedCupcake, 0);
+  EXPECT_EQ(p().cupcake[0]->localZOrder(), 100);
 }
 
 // A second finger shares the one drag state: it cannot pick up, but its
