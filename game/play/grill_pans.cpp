@@ -119,6 +119,9 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   for (int stage = 1; stage <= k.cookedStage; ++stage) stages.push_back(engine::format(k.stagePicture, set, stage));
   k.cookAnim[i] = runs::frames(stages, kCookPerStage);
   k.cookAction[i] = runs::animate(k.cookAnim[i]);
+  // Busy from the tap on, not from the next frame: a second tap handled in
+  // the same frame goes to the next free pan.
+  food->setOpacity(states::kCooking);
   food->runAction(engine::Sequence::create(engine::FadeIn::create(0), k.cookAction[i].get(),
                                            engine::FadeTo::create(0, states::kCooked)));
 
@@ -134,7 +137,8 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   p.scheduleOnce(k.burnCallback[i], kBurnAfterPlacing);
 }
 
-// The first free pan of those in use takes the food; false when none is free.
+// The first free pan of those in the kitchen takes the food; false when none
+// is free.
 bool cookOnFreePan(PlayArea& p, const PanKind& k) {
   const int pans = layout::unitsPlaced(k.panCountKey, 4);
   for (int i = 0; i < pans; ++i) {
