@@ -140,18 +140,22 @@ bool PlayArea::pickUpHotdog() {
   return pickUpBuilt(*this, hotdogBun, hotdogSausage, keys::globleHotdogLock, draggingHotdog);
 }
 
-// A burger of another code than the icon's is not taken and keeps following
-// the finger.
-void PlayArea::dropBurger(int k) {
-  engine::Sprite* burger = burgerBun[k];
-  const int s = seatWantingCode(burger, burgerIcon);
-  if (s != -1) {
-    serveAt(s, burgerIcon[s]);
-  } else if (overlaps(burger, binTarget) && burger->opacity() != 0) {
-    throwAway(kBuiltPenalty);
-  } else {
-    return;
+// Served to the customer whose order code it carries, else thrown away when
+// over the bin; false when neither took it, and it keeps following the finger.
+bool PlayArea::serveOrBinBuilt(engine::Sprite* built, engine::Sprite* const (&icons)[4]) {
+  if (const int s = seatWantingCode(built, icons); s != -1) {
+    serveAt(s, icons[s]);
+    return true;
   }
+  if (overlaps(built, binTarget) && built->opacity() != 0) {
+    throwAway(kBuiltPenalty);
+    return true;
+  }
+  return false;
+}
+
+void PlayArea::dropBurger(int k) {
+  if (!serveOrBinBuilt(burgerBun[k], burgerIcon)) return;
   draggingBurger = -1;
   clearBurgerSlot(k);
   dragOrigin = kParkingPoint;
@@ -159,15 +163,7 @@ void PlayArea::dropBurger(int k) {
 }
 
 void PlayArea::dropHotdog(int k) {
-  engine::Sprite* hotdog = hotdogBun[k];
-  const int s = seatWantingCode(hotdog, hotdogIcon);
-  if (s != -1) {
-    serveAt(s, hotdogIcon[s]);
-  } else if (overlaps(hotdog, binTarget) && hotdog->opacity() != 0) {
-    throwAway(kBuiltPenalty);
-  } else {
-    return;
-  }
+  if (!serveOrBinBuilt(hotdogBun[k], hotdogIcon)) return;
   draggingHotdog = -1;
   clearHotdogSlot(k);
   dragOrigin = kParkingPoint;

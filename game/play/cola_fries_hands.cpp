@@ -11,54 +11,48 @@ namespace fryvale {
 
 bool PlayArea::tapFryerBasket() { return buttonHit(chipsBasket, touchPoint) && startFryer(); }
 
-bool PlayArea::pickUpGlass() {
-  const int outlets = layout::unitsPlaced(keys::globleSodaMachine, 3);
-  for (int j = 0; j < outlets; ++j) {
-    if (buttonHit(glassFront[j], touchPoint) && glassReady(j) && pickedIndex == -1) {
-      clickedSound();
-      pickedIndex = j;
-      takeGlass(j);
+namespace {
+
+// The first ready glass or portion of those in the kitchen under the finger,
+// while nothing is held.
+bool pickUpFirstReady(PlayArea& p, const char* countKey, engine::Sprite* const (&targets)[3],
+                      bool (PlayArea::*ready)(int) const, void (PlayArea::*take)(int)) {
+  const int units = layout::unitsPlaced(countKey, 3);
+  for (int j = 0; j < units; ++j) {
+    if (buttonHit(targets[j], p.touchPoint) && (p.*ready)(j) && p.pickedIndex == -1) {
+      p.clickedSound();
+      p.pickedIndex = j;
+      (p.*take)(j);
       return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool PlayArea::pickUpGlass() {
+  return pickUpFirstReady(*this, keys::globleSodaMachine, glassFront, &PlayArea::glassReady, &PlayArea::takeGlass);
 }
 
 bool PlayArea::pickUpPortion() {
-  const int portions = layout::unitsPlaced(keys::globleChips, 3);
-  for (int j = 0; j < portions; ++j) {
-    if (buttonHit(chipsSlot[j], touchPoint) && portionReady(j) && pickedIndex == -1) {
-      clickedSound();
-      pickedIndex = j;
-      takePortion(j);
-      return true;
-    }
-  }
-  return false;
+  return pickUpFirstReady(*this, keys::globleChips, chipsSlot, &PlayArea::portionReady, &PlayArea::takePortion);
 }
 
-// Cola and fries have no variants: any customer whose icon has finished
-// popping in takes them.
 void PlayArea::dropGlass(int k) {
-  for (int s = 0; s < 4; ++s) {
-    if (overlaps(fullGlass[k], cokeIcon[s]) && cokeIcon[s]->scaleX() == fryvale::scaleX) {
-      serveAt(s, cokeIcon[s]);
-      serveGlass(k);
-      endDrag();
-      return;
-    }
-  }
+  const int s = seatReadyFor(fullGlass[k], cokeIcon);
+  if (s == -1) return;
+  serveAt(s, cokeIcon[s]);
+  serveGlass(k);
+  endDrag();
 }
 
 void PlayArea::dropPortion(int k) {
-  for (int s = 0; s < 4; ++s) {
-    if (overlaps(chipsPack[k], chipsIcon[s]) && chipsIcon[s]->scaleX() == fryvale::scaleX) {
-      serveAt(s, chipsIcon[s]);
-      servePortion(k);
-      endDrag();
-      return;
-    }
-  }
+  const int s = seatReadyFor(chipsPack[k], chipsIcon);
+  if (s == -1) return;
+  serveAt(s, chipsIcon[s]);
+  servePortion(k);
+  endDrag();
 }
 
 }  // namespace fryvale

@@ -44,25 +44,20 @@ bool PlayArea::takeKetchup() {
   return true;
 }
 
-void PlayArea::dropCabbage() {
-  const int j = bunLacking(cabbageHeld, burgerBun, burgerCabbage, keys::globleBurgerLock);
+// Cabbage and tomato go onto a burger that lacks them, which is then laid
+// out and coded anew.
+void PlayArea::dropBurgerTopping(engine::Sprite* held, engine::Sprite* const (&layer)[3]) {
+  const int j = bunLacking(held, burgerBun, layer, keys::globleBurgerLock);
   if (j == -1) return;
   correctDrop(burgerBun[j]);
-  putAway(cabbageHeld);
-  burgerCabbage[j]->setOpacity(255);
+  putAway(held);
+  layer[j]->setOpacity(255);
   layOutBurger(j);
   endDrag();
 }
 
-void PlayArea::dropTomato() {
-  const int j = bunLacking(tomatoHeld, burgerBun, burgerTomato, keys::globleBurgerLock);
-  if (j == -1) return;
-  correctDrop(burgerBun[j]);
-  putAway(tomatoHeld);
-  burgerTomato[j]->setOpacity(255);
-  layOutBurger(j);
-  endDrag();
-}
+void PlayArea::dropCabbage() { dropBurgerTopping(cabbageHeld, burgerCabbage); }
+void PlayArea::dropTomato() { dropBurgerTopping(tomatoHeld, burgerTomato); }
 
 // Ketchup codes the hot dog, with or without its sausage yet.
 void PlayArea::dropKetchup() {

@@ -43,8 +43,7 @@ bool PlayArea::tapRefillButton() {
 
 bool PlayArea::pickUpCupcake() {
   for (int k = 0; k < kFullStand; ++k) {
-    if (buttonHit(cupcake[k], touchPoint) && cupcake[k]->opacity() == 255 && pickedIndex == -1 &&
-        pickedCupcake == -1) {
+    if (buttonHit(cupcake[k], touchPoint) && cupcake[k]->opacity() == 255 && pickedIndex == -1 && pickedCupcake == -1) {
       clickedSound();
       pickedCupcake = k;
       pickedIndex = 1;
@@ -58,24 +57,22 @@ bool PlayArea::pickUpCupcake() {
 
 // The last cupcake served empties the stand and brings the refill button.
 void PlayArea::dropCupcake(int c) {
-  for (int s = 0; s < 4; ++s) {
-    if (!overlaps(cupcake[c], cupcakeIcon[s]) || cupcakeIcon[s]->scaleX() != fryvale::scaleX) continue;
-    serveAt(s, cupcakeIcon[s]);
-    auto& store = engine::Director::instance().store();
-    const int left = store.getInt(keys::globleRemainCupcake) - 1;
-    store.setInt(keys::globleRemainCupcake, left);
-    store.flush();
-    if (left == 0) {
-      cupcakeTray->setOpacity(0);
-      layout::place(refillButton, places::kCupcakeTray);
-    }
-    cupcake[c]->setOpacity(0);
-    cupcake[c]->setLocalZOrder(3);
-    cupcake[c]->setPosition(dragOrigin);
-    endDrag();
-    pickedCupcake = -1;
-    return;
+  const int s = seatReadyFor(cupcake[c], cupcakeIcon);
+  if (s == -1) return;
+  serveAt(s, cupcakeIcon[s]);
+  auto& store = engine::Director::instance().store();
+  const int left = store.getInt(keys::globleRemainCupcake) - 1;
+  store.setInt(keys::globleRemainCupcake, left);
+  store.flush();
+  if (left == 0) {
+    cupcakeTray->setOpacity(0);
+    layout::place(refillButton, places::kCupcakeTray);
   }
+  cupcake[c]->setOpacity(0);
+  cupcake[c]->setLocalZOrder(3);
+  cupcake[c]->setPosition(dragOrigin);
+  endDrag();
+  pickedCupcake = -1;
 }
 
 void PlayArea::putBackCupcake() {

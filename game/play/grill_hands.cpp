@@ -3,6 +3,8 @@
 // lacks it, into a free warmer slot, or (burnt) into the bin. Cooking, the
 // burn timers and putting pan and machine food back are the grill's own
 // (grill_pans.cpp, grill.cpp).
+#include <functional>
+
 #include "game/app/button.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
@@ -39,8 +41,7 @@ bool pickUpPanFood(PlayArea& p, engine::Sprite* const (&food)[4], const char* pa
 bool pickUpWarmFood(PlayArea& p, engine::Sprite* const (&food)[4]) {
   const int slots = layout::unitsPlaced(keys::globleWarmerBurn, 4);
   for (int i = 0; i < slots; ++i) {
-    if (buttonHit(food[i], p.touchPoint) && food[i]->opacity() == 255 && p.draggingWarm == -1 &&
-        p.pickedIndex == -1) {
+    if (buttonHit(food[i], p.touchPoint) && food[i]->opacity() == 255 && p.draggingWarm == -1 && p.pickedIndex == -1) {
       p.clickedSound();
       p.draggingWarm = 1;
       p.pickedIndex = i;
@@ -106,57 +107,75 @@ int PlayArea::freeWarmerSlotUnder(const engine::Node* dragged) const {
   return -1;
 }
 
-// Onto a bun first; only then into the warmer.
-void PlayArea::dropCookedPatty(int k) {
-  if (const int j = bunLacking(beefOnPan[k], burgerBun, burgerBeef, keys::globleBurgerLock); j != -1) {
-    correctDrop(burgerBun[j]);
-    draggingBurger = -1;
-    emptyPattyPan(k);
-    burgerBeef[j]->setOpacity(255);
-    layOutBurger(j);
+// Onto a bun of its kind that lacks it first, only then into a free warmer
+// slot; `used` then empties the pan or the chute it came from. A sausage
+// leaves the hot dog's code as it is.
+void PlayArea::dropGrillFood(engine::Sprite* food, GrillFood kind, const std::function<void()>& used) {
+  const bool patty = kind == GrillFood::Patty;
+  const int j = patty ? bunLacking(food, burgerBun, burgerBeef, keys::globleBurgerLock)
+                      : bunLacking(food, hotdogBun, hotdogSausage, keys::globleHotdogLock);
+  if (j != -1) {
+    correctDrop(patty ? burgerBun[j] : hotdogBun[j]);
+    used();
+    if (patty) {
+      burgerBeef[j]->setOpacity(255);
+      layOutBurger(j);
+    } else {
+      hotdogSausage[j]->setOpacity(255);
+    }
     endDrag();
-  } else if (const int w = freeWarmerSlotUnder(beefOnPan[k]); w != -1) {
+  } else if (const int w = freeWarmerSlotUnder(food); w != -1) {
     correctDrop(warmerSlot[w]);
-    draggingBurger = -1;
-    beefInWarmer[w]->setOpacity(255);
-    emptyPattyPan(k);
+    (patty ? beefInWarmer : sausageInWarmer)[w]->setOpacity(255);
+    used();
     endDrag();
   }
 }
 
-// The sausage leaves the hot dog's code as it is.
+void PlayArea::dropCookedPatty(int k) {
+  dropGrillFood(beefOnPan[k], GrillFood::Patty, [this, k] {
+    draggingBurger = -1;
+    emptyPattyPan(k);
+  });
+}
+
 void PlayArea::dropCookedSausage(int k) {
-  if (const int j = bunLacking(sausageOnPan[k], hotdogBun, hotdogSausage, keys::globleHotdogLock); j != -1) {
-    correctDrop(hotdogBun[j]);
+  dropGrillFood(sausageOnPan[k], GrillFood::Sausage, [this, k] {
     draggingHotdog = -1;
     emptySausagePan(k);
-    hotdogSausage[j]->setOpacity(255);
-    endDrag();
-  } else if (const int w = freeWarmerSlotUnder(sausageOnPan[k]); w != -1) {
-    correctDrop(warmerSlot[w]);
-    draggingHotdog = -1;
-    sausageInWarmer[w]->setOpacity(255);
-    emptySausagePan(k);
-    endDrag();
-  }
+  });
+}
+
+// A used machine item starts the machine's next one.
+void PlayArea::dropMachinePatty() {
+  dropGrillFood(machineBeef, GrillFood::Patty, [this] { useMachinePatty(); });
+}
+
+void PlayArea::dropMachineSausage() {
+  dropGrillFood(machineSausage, GrillFood::Sausage, [this] { useMachineSausage(); });
+}
+
+// Burnt food goes only into the bin, and leaves no smoke on its pan.
+void PlayArea::binBurntFood(engine::Sprite* food, engine::Sprite* burnSmoke, const std::function<void()>& used) {
+  if (!overlaps(food, binTarget)) return;
+  throwAway(kBurntPenalty);
+  burnSmoke->setOpacity(0);
+  used();
+  endDrag();
 }
 
 void PlayArea::binBurntPatty(int k) {
-  if (!overlaps(beefOnPan[k], binTarget)) return;
-  throwAway(kBurntPenalty);
-  draggingBurger = -1;
-  beefBurnSmoke[k]->setOpacity(0);
-  emptyPattyPan(k);
-  endDrag();
+  binBurntFood(beefOnPan[k], beefBurnSmoke[k], [this, k] {
+    draggingBurger = -1;
+    emptyPattyPan(k);
+  });
 }
 
 void PlayArea::binBurntSausage(int k) {
-  if (!overlaps(sausageOnPan[k], binTarget)) return;
-  throwAway(kBurntPenalty);
-  draggingHotdog = -1;
-  sausageBurnSmoke[k]->setOpacity(0);
-  emptySausagePan(k);
-  endDrag();
+  binBurntFood(sausageOnPan[k], sausageBurnSmoke[k], [this, k] {
+    draggingHotdog = -1;
+    emptySausagePan(k);
+  });
 }
 
 // Warm food goes only onto a bun; its warmer slot is free again.
@@ -182,36 +201,6 @@ void PlayArea::dropWarmSausage(int k) {
   hotdogSausage[j]->setOpacity(255);
   hotdogBun[j]->setOpacity(hotdogCode(hotdogKetchup[j]));
   endDrag();
-}
-
-// A used machine item starts the machine's next one.
-void PlayArea::dropMachinePatty() {
-  if (const int j = bunLacking(machineBeef, burgerBun, burgerBeef, keys::globleBurgerLock); j != -1) {
-    correctDrop(burgerBun[j]);
-    useMachinePatty();
-    burgerBeef[j]->setOpacity(255);
-    layOutBurger(j);
-    endDrag();
-  } else if (const int w = freeWarmerSlotUnder(machineBeef); w != -1) {
-    correctDrop(warmerSlot[w]);
-    beefInWarmer[w]->setOpacity(255);
-    useMachinePatty();
-    endDrag();
-  }
-}
-
-void PlayArea::dropMachineSausage() {
-  if (const int j = bunLacking(machineSausage, hotdogBun, hotdogSausage, keys::globleHotdogLock); j != -1) {
-    correctDrop(hotdogBun[j]);
-    useMachineSausage();
-    hotdogSausage[j]->setOpacity(255);
-    endDrag();
-  } else if (const int w = freeWarmerSlotUnder(machineSausage); w != -1) {
-    correctDrop(warmerSlot[w]);
-    sausageInWarmer[w]->setOpacity(255);
-    useMachineSausage();
-    endDrag();
-  }
 }
 
 // --- putting back --------------------------------------------------------------

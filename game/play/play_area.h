@@ -30,6 +30,8 @@
 // Places shared by set-up and play are in kitchen_places.h; the placing and
 // store-reading helpers in layout_helpers.h; the stations' opacity states in
 // station_states.h and the pieces of their timed runs in run_helpers.h.
+#include <functional>
+
 #include "engine/action.h"
 #include "engine/bar_indicator.h"
 #include "engine/events.h"
@@ -426,7 +428,9 @@ class PlayArea : public engine::Layer {
   void dropCookedSausage(int k);
   void binBurntSausage(int k);
   void dropHotdog(int k);
+  bool serveOrBinBuilt(engine::Sprite* built, engine::Sprite* const (&icons)[4]);
   void dropCabbage();
+  void dropBurgerTopping(engine::Sprite* held, engine::Sprite* const (&layer)[3]);
   void dropTomato();
   void dropKetchup();
   void dropWarmPatty(int k);
@@ -434,9 +438,15 @@ class PlayArea : public engine::Layer {
   void dropCupcake(int c);
   void dropMachinePatty();
   void dropMachineSausage();
+  enum class GrillFood { Patty, Sausage };
+  void dropGrillFood(engine::Sprite* food, GrillFood kind, const std::function<void()>& used);
+  void binBurntFood(engine::Sprite* food, engine::Sprite* burnSmoke, const std::function<void()>& used);
 
   // What every drop shares.
   bool overlaps(const engine::Node* dragged, const engine::Node* target) const;
+  // The first seat whose icon of this kind has popped in under the dragged
+  // cola, fries or cupcake, or -1.
+  int seatReadyFor(const engine::Node* item, engine::Sprite* const (&icons)[4]) const;
   void serveAt(int seat, engine::Node* icon);
   void correctDrop(const engine::Node* target);
   void throwAway(int penalty);

@@ -2,6 +2,7 @@
 // drop onto a bun or a warmer slot, and throwing food away.
 #include "engine/director.h"
 #include "engine/log.h"
+#include "game/app/globals.h"
 #include "game/play/play_area.h"
 #include "game/play/run_helpers.h"
 
@@ -9,6 +10,15 @@ namespace fryvale {
 
 bool PlayArea::overlaps(const engine::Node* dragged, const engine::Node* target) const {
   return dragged->boundingBox().intersectsRect(target->boundingBox());
+}
+
+// Cola, fries and cupcakes have no variants: any customer whose icon has
+// finished popping in (its scale exactly the standard one) takes them.
+int PlayArea::seatReadyFor(const engine::Node* item, engine::Sprite* const (&icons)[4]) const {
+  for (int s = 0; s < 4; ++s) {
+    if (overlaps(item, icons[s]) && icons[s]->scaleX() == fryvale::scaleX) return s;
+  }
+  return -1;
 }
 
 // The icon may still be popping in; its scale actions are stopped first, or

@@ -2,8 +2,8 @@
 // took it, goes back where it came from.
 #include "game/app/button.h"
 #include "game/app/save_keys.h"
-#include "game/play/layout_helpers.h"
 #include "game/play/held_item.h"
+#include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
@@ -37,27 +37,33 @@ void PlayArea::putBackHeldItem() {
       ketchupBottle->setVisible(true);
     });
   }
-  if (held::within(k, 3) && fullGlass[k]->isVisible() && held::isRaised(fullGlass[k])) return putBack([&] { returnGlass(k); });
-  if (held::within(k, 3) && chipsPack[k]->isVisible() && held::isRaised(chipsPack[k])) return putBack([&] { returnPortion(k); });
+  if (held::within(k, 3) && fullGlass[k]->isVisible() && held::isRaised(fullGlass[k])) {
+    return putBack([&] { returnGlass(k); });
+  }
+  if (held::within(k, 3) && chipsPack[k]->isVisible() && held::isRaised(chipsPack[k]))
+    return putBack([&] { returnPortion(k); });
   if (held::within(k, 4) && beefOnPan[k]->opacity() != 255 && held::isRaised(beefOnPan[k]) && draggingBurger == 1) {
     return putBack([&] {
       draggingBurger = -1;
       returnPattyToPan(k);
     });
   }
-  if (held::within(k, 3) && burgerBun[k]->positionX() != dragOrigin.x && held::isRaised(burgerBun[k]) && draggingBurger == 1) {
+  if (held::within(k, 3) && burgerBun[k]->positionX() != dragOrigin.x && held::isRaised(burgerBun[k]) &&
+      draggingBurger == 1) {
     return putBack([&] {
       draggingBurger = -1;
       putBackBurger(k);
     });
   }
-  if (held::within(k, 4) && sausageOnPan[k]->opacity() != 255 && held::isRaised(sausageOnPan[k]) && draggingHotdog == 1) {
+  if (held::within(k, 4) && sausageOnPan[k]->opacity() != 255 && held::isRaised(sausageOnPan[k]) &&
+      draggingHotdog == 1) {
     return putBack([&] {
       draggingHotdog = -1;
       returnSausageToPan(k);
     });
   }
-  if (held::within(k, 3) && hotdogBun[k]->positionX() != dragOrigin.x && held::isRaised(hotdogBun[k]) && draggingHotdog == 1) {
+  if (held::within(k, 3) && hotdogBun[k]->positionX() != dragOrigin.x && held::isRaised(hotdogBun[k]) &&
+      draggingHotdog == 1) {
     return putBack([&] {
       draggingHotdog = -1;
       putBackHotdog(k);
@@ -66,7 +72,8 @@ void PlayArea::putBackHeldItem() {
   if (held::within(k, 4) && beefInWarmer[k]->opacity() == 255 && held::isRaised(beefInWarmer[k]) && draggingWarm == 1) {
     return putBack([&] { putBackWarmFood(beefInWarmer[k], k); });
   }
-  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == 255 && held::isRaised(sausageInWarmer[k]) && draggingWarm == 1) {
+  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == 255 && held::isRaised(sausageInWarmer[k]) &&
+      draggingWarm == 1) {
     return putBack([&] { putBackWarmFood(sausageInWarmer[k], k); });
   }
   if (k == 1 && held::isRaised(machineBeef)) return putBack([&] { returnMachinePatty(); });

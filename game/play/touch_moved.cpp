@@ -40,22 +40,29 @@ void PlayArea::dragHeldItem() {
   if (held::within(k, 3) && burgerBeef[k]->opacity() == 255 && held::isRaised(burgerBun[k]) && draggingBurger == 1) {
     return drag(burgerBun[k], [&] { dropBurger(k); });
   }
-  if (held::within(k, 4) && sausageOnPan[k]->opacity() == 254 && held::isRaised(sausageOnPan[k]) && draggingHotdog == 1) {
+  if (held::within(k, 4) && sausageOnPan[k]->opacity() == 254 && held::isRaised(sausageOnPan[k]) &&
+      draggingHotdog == 1) {
     return drag(sausageOnPan[k], [&] { dropCookedSausage(k); });
   }
-  if (held::within(k, 4) && sausageOnPan[k]->opacity() == 253 && held::isRaised(sausageOnPan[k]) && draggingHotdog == 1) {
+  if (held::within(k, 4) && sausageOnPan[k]->opacity() == 253 && held::isRaised(sausageOnPan[k]) &&
+      draggingHotdog == 1) {
     return drag(sausageOnPan[k], [&] { binBurntSausage(k); });
   }
   if (held::within(k, 3) && hotdogSausage[k]->opacity() == 255 && held::isRaised(hotdogBun[k]) && draggingHotdog == 1) {
     return drag(hotdogBun[k], [&] { dropHotdog(k); });
   }
-  if (k == 1 && cabbageHeld->isVisible() && held::isRaised(cabbageHeld)) return drag(cabbageHeld, [&] { dropCabbage(); });
+  if (k == 1 && cabbageHeld->isVisible() && held::isRaised(cabbageHeld)) {
+    return drag(cabbageHeld, [&] { dropCabbage(); });
+  }
   if (k == 1 && tomatoHeld->isVisible() && held::isRaised(tomatoHeld)) return drag(tomatoHeld, [&] { dropTomato(); });
-  if (k == 1 && ketchupHeld->isVisible() && held::isRaised(ketchupHeld)) return drag(ketchupHeld, [&] { dropKetchup(); });
+  if (k == 1 && ketchupHeld->isVisible() && held::isRaised(ketchupHeld)) {
+    return drag(ketchupHeld, [&] { dropKetchup(); });
+  }
   if (held::within(k, 4) && beefInWarmer[k]->opacity() == 255 && held::isRaised(beefInWarmer[k]) && draggingWarm == 1) {
     return drag(beefInWarmer[k], [&] { dropWarmPatty(k); });
   }
-  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == 255 && held::isRaised(sausageInWarmer[k]) && draggingWarm == 1) {
+  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == 255 && held::isRaised(sausageInWarmer[k]) &&
+      draggingWarm == 1) {
     return drag(sausageInWarmer[k], [&] { dropWarmSausage(k); });
   }
   if (k == 1 && held::within(c, 11) && cupcake[c]->opacity() == 255 && held::isRaised(cupcake[c])) {

@@ -2,10 +2,10 @@
 // served by their order code, cola, fries and cupcakes served, food parked
 // in the warmer and taken from it, the dustbin and its penalty, the fry
 // machine's food, and four pans with three slots.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/action.h"
 #include "engine/director.h"
@@ -148,7 +148,8 @@ TEST_P(ServeBurger, MatchingCodeIsServedAndFreesTheSlot) {
   EXPECT_EQ(p().burgerBun[2]->opacity(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patience, ServeBurger, ::testing::Values(ServeCase{50, 60}, ServeCase{84, 94}, ServeCase{85, 85}),
+INSTANTIATE_TEST_SUITE_P(Patience, ServeBurger,
+                         ::testing::Values(ServeCase{50, 60}, ServeCase{84, 94}, ServeCase{85, 85}),
                          [](const ::testing::TestParamInfo<ServeCase>& info) {
                            return "At" + std::to_string(info.param.patience);
                          });

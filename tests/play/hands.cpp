@@ -79,22 +79,22 @@ void Hands::runFryer() {
   wait(6.5f);
 }
 
-void Hands::buildBurger(int slot) {
-  for (int i = 0; i < 3 && p().burgerBun[slot]->opacity() == 0; ++i) tap(p().bunTray);
-  cookPatty();
+void Hands::build(engine::Sprite* tray, engine::Sprite* const (&buns)[3], void (Hands::*cookOne)(),
+                  engine::Sprite* const (&pans)[4], engine::Sprite* const (&filling)[3], int slot) {
+  for (int i = 0; i < 3 && buns[slot]->opacity() == 0; ++i) tap(tray);
+  (this->*cookOne)();
   int pan = 0;
-  while (p().beefOnPan[pan]->opacity() != 254) ++pan;
-  dragOnto(p().beefOnPan[pan], p().burgerBun[slot]);
-  ASSERT_EQ(p().burgerBeef[slot]->opacity(), 255);
+  while (pans[pan]->opacity() != 254) ++pan;
+  dragOnto(pans[pan], buns[slot]);
+  ASSERT_EQ(filling[slot]->opacity(), 255);
+}
+
+void Hands::buildBurger(int slot) {
+  build(p().bunTray, p().burgerBun, &Hands::cookPatty, p().beefOnPan, p().burgerBeef, slot);
 }
 
 void Hands::buildHotdog(int slot) {
-  for (int i = 0; i < 3 && p().hotdogBun[slot]->opacity() == 0; ++i) tap(p().hotdogBunTray);
-  cookSausage();
-  int pan = 0;
-  while (p().sausageOnPan[pan]->opacity() != 254) ++pan;
-  dragOnto(p().sausageOnPan[pan], p().hotdogBun[slot]);
-  ASSERT_EQ(p().hotdogSausage[slot]->opacity(), 255);
+  build(p().hotdogBunTray, p().hotdogBun, &Hands::cookSausage, p().sausageOnPan, p().hotdogSausage, slot);
 }
 
 void Hands::showIcon(engine::Sprite* icon, int code) {

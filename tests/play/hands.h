@@ -1,11 +1,11 @@
 #pragma once
 // A level played with real touch events, as a finger plays it: taps and
 // drags at the places of the kitchen's sprites, through the scenario runner.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/node.h"
 #include "tests/play/play_run.h"
@@ -54,6 +54,8 @@ class Hands : public ::testing::Test {
 
  private:
   void touch(const char* kind, float x, float y, int id);
+  void build(engine::Sprite* tray, engine::Sprite* const (&buns)[3], void (Hands::*cookOne)(),
+             engine::Sprite* const (&pans)[4], engine::Sprite* const (&filling)[3], int slot);
   std::map<int, engine::Vec2> finger_;
 };
 

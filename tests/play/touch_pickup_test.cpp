@@ -1,11 +1,11 @@
 // A finger touching the kitchen: every target of the list doing its work,
 // the order where targets overlap, the refill button, a second finger, and
 // touches while the touch switch is off.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/director.h"
 #include "engine/save_store.h"
@@ -63,20 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(h.p().pauseShade->scaleX(), fryvale::scaleX);
                 }},
         // Three items finished at patience 75 pay 3 x 10 coins and 3 x 3 tips.
-        TapCase{"SeatCoin", "",
+        TapCase{"SeatCoin",
+                "",
                 [](Hands& h) {
                   h.p().orderSize[1] = 3;
                   h.p().finishPatience[1] = 75;
                   h.p().seatCoin[1][0]->setOpacity(255);
                 },
-                [](PlayArea& p) { return p.seatCoin[1][0]; }, {"coin_add.mp3"},
+                [](PlayArea& p) { return p.seatCoin[1][0]; },
+                {"coin_add.mp3"},
                 [](Hands& h) {
                   EXPECT_EQ(h.p().levelCoins, 30);
                   EXPECT_EQ(h.p().tipCoins, 9);
                   EXPECT_EQ(h.p().orderSize[1], 0);
                   EXPECT_EQ(h.p().customer[1]->localZOrder(), 0);
                 }},
-        TapCase{"FryerBasket", "", nullptr, [](PlayArea& p) { return p.chipsBasket; }, {"Button Tap.wav", "fry.mp3"},
+        TapCase{"FryerBasket",
+                "",
+                nullptr,
+                [](PlayArea& p) { return p.chipsBasket; },
+                {"Button Tap.wav", "fry.mp3"},
                 [](Hands& h) {
                   EXPECT_GT(h.p().chipsBasket->numberOfRunningActions(), 0);
                   EXPECT_TRUE(h.p().isScheduled(&PlayArea::funChipsFill));
@@ -89,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(h.p().burgerBun[1]->opacity(), 0);
                   EXPECT_EQ(h.p().sparkle->position(), h.p().burgerBun[0]->position());
                 }},
-        TapCase{"PattyTray", "", nullptr, [](PlayArea& p) { return p.beefTray; }, {"Button Tap.wav", "fried.mp3"},
+        TapCase{"PattyTray",
+                "",
+                nullptr,
+                [](PlayArea& p) { return p.beefTray; },
+                {"Button Tap.wav", "fried.mp3"},
                 [](Hands& h) {
                   h.frames(1);
                   EXPECT_EQ(h.p().beefOnPan[0]->opacity(), 255);
@@ -101,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(h.p().hotdogPlate[0]->opacity(), 255);
                   EXPECT_EQ(h.p().sparkle->position(), h.p().hotdogBun[0]->position());
                 }},
-        TapCase{"SausageTray", "", nullptr, [](PlayArea& p) { return p.sausageTray; },
+        TapCase{"SausageTray",
+                "",
+                nullptr,
+                [](PlayArea& p) { return p.sausageTray; },
                 {"Button Tap.wav", "sausage.mp3"},
                 [](Hands& h) {
                   h.frames(1);
@@ -141,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_TRUE(h.p().chipsPack[2]->isVisible());
                   EXPECT_FALSE(h.p().chipsSlot[2]->isVisible());
                 }},
-        TapCase{"CookedPatty", "", [](Hands& h) { h.cookPatty(); }, [](PlayArea& p) { return p.beefOnPan[0]; },
-                kClick,
+        TapCase{"CookedPatty", "", [](Hands& h) { h.cookPatty(); }, [](PlayArea& p) { return p.beefOnPan[0]; }, kClick,
                 [](Hands& h) {
                   expectHeld(h.p(), h.p().beefOnPan[0], 0);
                   EXPECT_EQ(h.p().draggingBurger, 1);

@@ -2,10 +2,10 @@
 // keeps buns in the slots and patties on the pans, builds burgers, serves
 // every burger and cola ordered and collects every coin. Queued random
 // values fix the customers' looks and make every order a burger and a cola.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/director.h"
 #include "engine/save_store.h"
