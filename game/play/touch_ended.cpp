@@ -40,8 +40,9 @@ void PlayArea::putBackHeldItem() {
   if (held::within(k, 3) && fullGlass[k]->isVisible() && held::isRaised(fullGlass[k])) {
     return putBack([&] { returnGlass(k); });
   }
-  if (held::within(k, 3) && chipsPack[k]->isVisible() && held::isRaised(chipsPack[k]))
+  if (held::within(k, 3) && chipsPack[k]->isVisible() && held::isRaised(chipsPack[k])) {
     return putBack([&] { returnPortion(k); });
+  }
   if (held::within(k, 4) && beefOnPan[k]->opacity() != 255 && held::isRaised(beefOnPan[k]) && draggingBurger == 1) {
     return putBack([&] {
       draggingBurger = -1;
