@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/director.h"
 #include "engine/save_store.h"
+#include "game/app/save_identity.h"
 #include "tests/play/hands.h"
+#include "tests/support/recording_store.h"
 
 namespace fryvale::testing {
 namespace {
@@ -425,6 +428,42 @@ INSTANTIATE_TEST_SUITE_P(Coins, Refill, ::testing::Values(RefillCase{150, 50, 11
                          [](const ::testing::TestParamInfo<RefillCase>& info) {
                            return std::to_string(info.param.coins) + "Coins";
                          });
+
+// Coins and stock are committed together: one flush after both writes, so
+// no crash in between can take the coins and leave the stand empty.
+TEST_F(Hands, RefillCommitsCoinsAndStockByOneFlush) {
+  open(kFullKitchen + "store int globleRemainCupcake 0\nstore int globleCoin 100\n");
+  std::vector<std::string> calls;
+  auto& director = engine::Director::instance();
+  director.setStore(std::make_unique<test_support::RecordingStore>(
+      engine::SaveStore::open(run.runner().savePath(), kSaveIdentity), calls));
+  tap(p().refillButton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"globleCoin=0", "globleRemainCupcake=11", "flush"}));
+}
+
+// Counts outside what the stations know place no unit; touches and drags
+// over the kitchen then take nothing from past the stations' arrays.
+TEST_F(Hands, StoredCountsOutOfRangeOfferNothing) {
+  open("store int globleSodaMachine 9\nstore int globleChips -2\nstore int globleBurgerLock 5\n"
+       "store int globleHotdogLock 7\nstore int globleBurgerBurn 6\nstore int globleHotdogBurn 8\n"
+       "store int globleWarmerBurn 5\nstore bool globleFlagChips true\n");
+  wait(2);
+  for (auto* n : {p().bunTray, p().beefTray, p().hotdogBunTray, p().sausageTray, p().chipsBasket}) tap(n);
+  for (int i = 0; i < 3; ++i) {
+    for (auto* n : {p().glassFront[i], p().chipsSlot[i], p().burgerBun[i], p().hotdogBun[i]}) down(n);
+  }
+  for (int i = 0; i < 4; ++i) {
+    for (auto* n : {p().beefOnPan[i], p().sausageOnPan[i], p().beefInWarmer[i], p().warmerSlot[i]}) down(n);
+  }
+  up();
+  EXPECT_EQ(p().pickedIndex, -1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(p().burgerBun[i]->opacity(), 0);
+    EXPECT_EQ(p().hotdogBun[i]->opacity(), 0);
+  }
+  wait(1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(p().beefOnPan[i]->opacity(), 0);
+}
 
 // --- fingers and the touch switch -----------------------------------------------------
 
