@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/autoplay/touch_probe.h"
 #include "tests/support/temp_dir.h"
 #include "tools/campaign/campaign_plot.h"
+#include "tools/campaign/shop_order.h"
 
 namespace fryvale::campaign {
 namespace {
@@ -80,6 +83,30 @@ TEST(CampaignTest, ReportRowsAndThresholds) {
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
   EXPECT_FALSE(writePlot({row}, dir.file("no/such/folder/campaign.png"), &error));
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+// The help names the plan's purchases in its order, by the shop's titles.
+TEST(CampaignTest, TheHelpListsTheShoppingPlan) {
+  const char* const kTitles[] = {"COLA DISPENSER",     "COLA",           "BURGER FRY PAN",    "BURGER PATTIES",
+                                 "HAMBURGER TABLETOP", "HAMBURGER BUNS", "HOT DOG GRILL PAN", "HOT DOG TABLETOP",
+                                 "HOT DOG BUNS",       "SAUSAGES",       "FOOD WARMER",       "KETCHUP",
+                                 "LETTUCE LEAVES",     "TOMATOES",       "DEEP FRYER",        "FRENCH FRIES",
+                                 "CUPCAKES",           "FRY MACHINE"};
+  std::string help = shopOrderHelp();
+  size_t from = help.find(":\n") + 2, to = help.find(';', from);
+  std::vector<std::string> listed;
+  std::string name;
+  for (char c : help.substr(from, to - from) + ",") {
+    if (c == ',') {
+      listed.push_back(name);
+      name.clear();
+    } else if (c != '\n' && !(c == ' ' && name.empty())) {
+      name += c;
+    }
+  }
+  std::vector<std::string> planned;
+  for (int row : kShopPlan) planned.push_back(kTitles[row]);
+  EXPECT_EQ(listed, planned);
 }
 
 }  // namespace

@@ -133,9 +133,8 @@ std::string shopOrderHelp() {
          "(the hot-dog pair gives each other's first one) is passed over:\n"
          "  BURGER FRY PAN, COLA DISPENSER, HOT DOG GRILL PAN, HAMBURGER TABLETOP, BURGER FRY PAN,\n"
          "  DEEP FRYER, HOT DOG TABLETOP, HOT DOG TABLETOP, HOT DOG GRILL PAN, COLA DISPENSER,\n"
-         "  FOOD WARMER, FRENCH FRIES,\n"
-         "  BURGER FRY PAN, HAMBURGER TABLETOP, FRENCH FRIES, HOT DOG GRILL PAN, HOT DOG TABLETOP,\n"
-         "  FOOD WARMER;\n"
+         "  FOOD WARMER, FRENCH FRIES, BURGER FRY PAN, HAMBURGER TABLETOP, FRENCH FRIES,\n"
+         "  HOT DOG GRILL PAN, HOT DOG TABLETOP, FOOD WARMER;\n"
          "then every remaining step, item by item in the shop's order (COLA DISPENSER ... FRY MACHINE).\n";
 }
 
