@@ -32,8 +32,12 @@ struct Layer {
 void expectBurger(PlayArea& p, int slot, const Layer& l) {
   EXPECT_EQ(p.burgerBun[slot]->opacity(), l.code);
   EXPECT_EQ(p.burgerTop[slot]->position(), engine::Vec2(30.43f, l.topY));
-  if (l.tomatoY > 0) EXPECT_EQ(p.burgerTomato[slot]->position(), engine::Vec2(30.48f, l.tomatoY));
-  if (l.cabbageY > 0) EXPECT_EQ(p.burgerCabbage[slot]->position(), engine::Vec2(30.48f, l.cabbageY));
+  if (l.tomatoY > 0) {
+    EXPECT_EQ(p.burgerTomato[slot]->position(), engine::Vec2(30.48f, l.tomatoY));
+  }
+  if (l.cabbageY > 0) {
+    EXPECT_EQ(p.burgerCabbage[slot]->position(), engine::Vec2(30.48f, l.cabbageY));
+  }
   EXPECT_EQ(p.burgerBeef[slot]->position(), engine::Vec2(30.48f, 26.91f));
 }
 
