@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/autoplay/touch_probe.h"
 #include "tests/sim/json_reader.h"
 #include "tools/sim/runner.h"
 
@@ -65,7 +64,6 @@ TEST(AutoplayScenarioTest, LeavesTheGameAsWaitingWouldWhereItCannotAct) {
 }
 
 TEST(AutoplayScenarioTest, PlaysTheFirstLevelToAStarAndTheScenarioGoesOn) {
-  if (!fryvale::autoplay::probe::kitchenAnswersTouches()) GTEST_SKIP() << fryvale::autoplay::probe::kNoTouchKitchen;
   std::vector<std::string> dumps = dumpsOf(
       "launch\nopen PlayArea 0\nautoplay 40\ndump servedCustomers levelScore\nautoplay 55\n"
       "dump resultStars levelScore\n");

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/autoplay/touch_probe.h"
 #include "tests/support/temp_dir.h"
 #include "tools/campaign/campaign_plot.h"
 #include "tools/campaign/shop_order.h"
@@ -17,7 +16,6 @@ namespace fryvale::campaign {
 namespace {
 
 TEST(CampaignTest, TheFirstThreeLevelsEachWithAStarAtTheDefaultReactionTime) {
-  if (!autoplay::probe::kitchenAnswersTouches()) GTEST_SKIP() << autoplay::probe::kNoTouchKitchen;
   test_support::TempDir dir;
   CampaignOptions o;
   o.firstLevel = 1;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/layer.h"
-#include "tests/autoplay/touch_probe.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/field_snapshot.h"
 #include "tools/sim/runner.h"
@@ -39,7 +38,6 @@ Played playFirstLevel(PlayerOptions options) {
 }
 
 TEST(PlayerPaceTest, WaitsItsReactionTimeBetweenGestures) {
-  if (!probe::kitchenAnswersTouches()) GTEST_SKIP() << probe::kNoTouchKitchen;
   for (double reaction : {0.35, 0.8}) {
     PlayerOptions options;
     options.reaction = reaction;
@@ -54,7 +52,6 @@ TEST(PlayerPaceTest, WaitsItsReactionTimeBetweenGestures) {
 }
 
 TEST(PlayerPaceTest, ALowerSkillScoresLess) {
-  if (!probe::kitchenAnswersTouches()) GTEST_SKIP() << probe::kNoTouchKitchen;
   PlayerOptions best, weak;
   weak.skill = 0.4;
   Played strong = playFirstLevel(best), poor = playFirstLevel(weak);

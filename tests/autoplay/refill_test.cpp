@@ -6,7 +6,6 @@
 
 #include "engine/director.h"
 #include "engine/save_store.h"
-#include "tests/autoplay/touch_probe.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/sim/runner.h"
 
@@ -14,7 +13,6 @@ namespace fryvale::autoplay {
 namespace {
 
 TEST(RefillTest, AnEmptyStandIsRefilledOnceAndItsPriceCounted) {
-  if (!probe::kitchenAnswersTouches()) GTEST_SKIP() << probe::kNoTouchKitchen;
   struct Case {
     int coins;
     int refills;
