@@ -36,6 +36,30 @@ TEST(CampaignTest, TheFirstThreeLevelsEachWithAStarAtTheDefaultReactionTime) {
       << "nothing costs less than 750 coins in the shop, so nothing was bought";
 }
 
+// A player too weak for level 1: each failed attempt leaves by the result's
+// home button and starts again from the level select, with the save's
+// promises kept across the attempts, until the campaign gives up.
+TEST(CampaignTest, AFailedLevelIsPlayedAgainFromTheLevelSelect) {
+  test_support::TempDir dir;
+  CampaignOptions o;
+  o.firstLevel = 1;
+  o.lastLevel = 2;
+  o.savePath = dir.file("save.sqlite");
+  o.player.skill = 0.3;
+  o.attempts = 2;
+  CampaignResult result = runCampaign(o);
+  EXPECT_EQ(result.error, "level 1 not passed in 2 attempts");
+  ASSERT_EQ(result.rows.size(), 2u);
+  EXPECT_EQ(result.rows[0].attempt, 1);
+  EXPECT_EQ(result.rows[1].attempt, 2);
+  for (const LevelRow& row : result.rows) {
+    EXPECT_EQ(row.level, 1);
+    EXPECT_EQ(row.stars, 0);
+    EXPECT_LE(row.score, row.target);
+  }
+  EXPECT_EQ(result.rows[1].balance, result.rows[0].score + result.rows[1].score);
+}
+
 TEST(CampaignTest, AStoppedCampaignSaysWhere) {
   test_support::TempDir dir;
   CampaignOptions o;

@@ -57,20 +57,24 @@ class Campaign {
     return false;
   }
 
-  // From the level select: shop, start the level, play it (again while it
-  // is not passed, up to the attempts allowed), back on the level select.
+  // From the level select: shop, start the level, play it. Passed, the
+  // result's next button leads back to the level select; not passed, its
+  // home button does, and the level is tried again (after shopping, as a
+  // player would), up to the attempts allowed.
   bool playLevel(int level) {
-    SaveImage before = SaveImage::of(engine::Director::instance().store());
-    std::vector<Purchase> bought;
-    if (options_.shop && !shop(bought)) return false;
-    int paid = 0;
-    for (const Purchase& p : bought) paid += p.price;
-    if (!startLevel(level)) return false;
     for (int attempt = 1;; ++attempt) {
+      SaveImage before = SaveImage::of(engine::Director::instance().store());
+      std::vector<Purchase> bought;
+      if (options_.shop && !shop(bought)) return false;
+      int paid = 0;
       LevelRow row;
       row.level = level;
       row.attempt = attempt;
-      for (const Purchase& p : bought) row.upgrades.push_back(p.title);
+      for (const Purchase& p : bought) {
+        paid += p.price;
+        row.upgrades.push_back(p.title);
+      }
+      if (!startLevel(level)) return false;
       int refills = 0;
       if (!play(row, refills)) return false;
       SaveImage after = SaveImage::of(engine::Director::instance().store());
@@ -78,11 +82,10 @@ class Campaign {
       result_.rows.push_back(row);
       report(row);
       if (!broken.empty()) return stop("level " + std::to_string(level) + ": " + broken);
-      before = after;
-      paid = 0;
-      bought.clear();
-      if (!pressNext()) return false;
-      if (pilot_.screen() == "LevelScene") return true;
+      // The next button's own test: the best score saved above the target.
+      bool passed = after.getInt(keys::levelScoreKey(level - 1)) > row.target;
+      if (!leaveResult(passed ? "resultNextButton" : "resultHomeButton")) return false;
+      if (passed) return true;
       if (attempt >= options_.attempts) {
         return stop("level " + std::to_string(level) + " not passed in " + std::to_string(attempt) + " attempts");
       }
@@ -156,15 +159,13 @@ class Campaign {
     return next.present && next.sx == scaleXY && next.actions == 0;
   }
 
-  // goNext: the level select when passed, the same level again when not.
-  bool pressNext() {
-    engine::Layer* old = runner_.screen();
-    pilot_.tap(pilot_.look({"resultNextButton"}).node("resultNextButton").pos);
-    for (int f = 0; f < kScreenTimeout * 60; ++f) {
-      if (runner_.screen() != old && !pilot_.screen().empty()) return true;
-      pilot_.frames(1);
+  // A result popup button that leads to the level select.
+  bool leaveResult(const char* button) {
+    pilot_.tap(pilot_.look({button}).node(button).pos);
+    if (!pilot_.waitFor("LevelScene", kScreenTimeout)) {
+      return stop(std::string("the result popup's ") + button + " did not lead to the level select");
     }
-    return stop("the result popup's next button did not leave the level");
+    return true;
   }
 
   void report(const LevelRow& row) {

@@ -2,7 +2,7 @@
 // A campaign: the real game started headless, played level after level on
 // one save by the automatic player through the real screens (level select
 // page and button, the level, the result popup's buttons), with shopping
-// between levels, a row of figures per attempt and the save's invariants
+// before every attempt, a row of figures per attempt and the save's invariants
 // checked after each one.
 #include <cstdint>
 #include <functional>

@@ -24,7 +24,8 @@ void printHelp() {
       "\nStarts the game headless and plays levels A to B (1..1000, default 1-1000) one after the other on one\n"
       "save, through the real screens: the level select's page and level buttons, the level itself played by\n"
       "the automatic player (touch events only), and the result popup's next button. A level that is not\n"
-      "passed is played again, up to 3 attempts; then the campaign stops there.\n\n",
+      "passed is left by the result popup's home button and played again after shopping, up to 3\n"
+      "attempts; then the campaign stops there.\n\n",
       stdout);
   std::fputs(fryvale::campaign::shopOrderHelp().c_str(), stdout);
   std::fputs(
