@@ -22,11 +22,24 @@ std::string replayHint(unsigned seed) {
   return "seed " + std::to_string(seed) + " (replay with FRYVALE_CRASH_SEED=" + std::to_string(seed) + ")";
 }
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+}  // namespace
+
 int killCount(int inCi) {
+  const int byDefault = kSanitized ? std::max(1, inCi / 5) : inCi;
   const char* given = std::getenv("FRYVALE_KILLS");
-  if (given == nullptr) return inCi;
+  if (given == nullptr) return byDefault;
   int count = std::atoi(given);
-  return count > 0 ? count : inCi;
+  return count > 0 ? count : byDefault;
 }
 
 Child::Child(const std::function<void(int reportFd)>& body) {

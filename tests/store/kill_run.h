@@ -22,7 +22,9 @@ namespace store_test {
 unsigned killSeed();
 std::string replayHint(unsigned seed);
 
-// FRYVALE_KILLS when set (long campaigns by hand), else the count CI runs.
+// FRYVALE_KILLS when set (long campaigns by hand), else the count CI runs:
+// inCi optimised, a fifth of it under the sanitizers, where a child costs
+// about ten times as much and the kills are there to find memory faults.
 int killCount(int inCi);
 
 // A forked child running body, which must never return; its pipe carries

@@ -78,22 +78,25 @@ struct PlaySave {
   std::string description;
   std::vector<Entry> setUp;
   std::string screenLines;  // scenario lines after `launch`
-  std::function<void(engine::Layer& screen)> act;
+  std::function<void(fryvale::sim::Runner& game)> act;
   std::vector<Entry> changes;
 };
 
 using DrawSave = std::function<PlaySave(std::mt19937& random, SaveStore& store)>;
 
-// The child: the game on the file, killed somewhere in or after act.
-[[noreturn]] void playUntilKilled(const std::string& path, const PlaySave& save, SaveTrace& trace, int reportFd) {
+fryvale::sim::Options gameOn(const std::string& path) {
   fryvale::sim::Options options;
   options.savePath = path;
   options.assetDir = FRYVALE_ASSET_DIR;
   options.output = [](const std::string&) {};
-  fryvale::sim::Runner runner(std::move(options));
-  std::string error = runner.runScript("launch\n" + save.screenLines);
-  engine::Layer* screen = runner.screen();
-  if (!error.empty() || screen == nullptr) {
+  return options;
+}
+
+// The child: the game on the file, killed somewhere in or after act.
+[[noreturn]] void playUntilKilled(const std::string& path, const PlaySave& save, SaveTrace& trace, int reportFd) {
+  fryvale::sim::Runner game(gameOn(path));
+  std::string error = game.runScript("launch\n" + save.screenLines);
+  if (!error.empty() || game.screen() == nullptr) {
     std::fprintf(stderr, "child: %s\n", error.empty() ? "no screen runs" : error.c_str());
     _exit(3);
   }
@@ -104,9 +107,34 @@ using DrawSave = std::function<PlaySave(std::mt19937& random, SaveStore& store)>
   while (!trace.go) {
   }
   trace.beganNs = store_test::nowNs();
-  save.act(*screen);
+  save.act(game);
   trace.returnedNs = store_test::nowNs();
   for (;;) pause();
+}
+
+// One kill: the save, the file before it, and the file the whole save leaves.
+struct Round {
+  PlaySave save;
+  Snapshot before;
+  Snapshot after;
+};
+
+// Draws the next save and writes what it starts from into the file.
+Round prepareRound(std::mt19937& random, const DrawSave& draw, SaveStore& store) {
+  Round round;
+  round.save = draw(random, store);
+  for (const Entry& e : round.save.setUp) {
+    if (e.type == SaveStore::Type::Bool) {
+      store.setBool(e.key, e.value != 0);
+    } else {
+      store.setInt(e.key, e.value);
+    }
+  }
+  store.flush();
+  round.before = snapshotOf(store);
+  round.after = round.before;
+  for (const Entry& e : round.save.changes) round.after[e.key] = shown(e.type, e.value);
+  return round;
 }
 
 struct Tally {
@@ -115,10 +143,53 @@ struct Tally {
   int keptOld = 0;
   int savedNew = 0;
   int64_t slowestNs = 0;
+  // The moments of the save with the most writes and flushes that returned
+  // (it shows the most stretches); empty until one returned.
+  std::vector<int64_t> timeline;
 };
 
+// Runs the round's save in a child and kills it at a random point of it.
+// The first kill waits for the save to return, so that its stretches are
+// known.
+void killInSave(const std::string& path, const Round& round, SaveTrace& trace, std::mt19937& random, Tally& tally) {
+  new (&trace) SaveTrace;
+  store_test::Child child([&](int fd) { playUntilKilled(path, round.save, trace, fd); });
+  char ready = 0;
+  if (child.read(&ready, 1)) {
+    store_test::KillPoint point;
+    point.afterReturn = tally.timeline.empty();
+    if (!tally.timeline.empty()) point = store_test::drawKillPoint(random, tally.timeline);
+    store_test::waitForKillPoint(trace, point);
+  }
+  ASSERT_EQ(child.kill(), "") << "the child did not live until the kill";
+  ++tally.stages[static_cast<size_t>(trace.stage())];
+  if (trace.returnedNs != 0) {
+    ++tally.returned;
+    std::vector<int64_t> measured = store_test::timelineOf(trace);
+    tally.slowestNs = std::max(tally.slowestNs, measured.back());
+    if (measured.size() >= tally.timeline.size()) tally.timeline = std::move(measured);
+  }
+}
+
+// The file after the kill holds the whole save or none of it.
+void checkWholeOrNone(const Round& round, const Snapshot& file, const SaveTrace& trace, Tally& tally) {
+  const bool old = file == round.before;
+  const bool whole = file == round.after;
+  ASSERT_TRUE(old || whole) << "the save is neither whole nor absent; against the whole save:\n"
+                            << differences(file, round.after) << "against the save before:\n"
+                            << differences(file, round.before);
+  if (trace.flushesStarted == 0) {
+    EXPECT_TRUE(old) << "nothing was flushed, yet the file changed";
+  }
+  if (trace.stage() == SaveTrace::Stage::Flushed) {
+    EXPECT_TRUE(whole) << "the flush returned, yet the save is not on disk";
+  }
+  tally.keptOld += old ? 1 : 0;
+  tally.savedNew += whole && !old ? 1 : 0;
+}
+
 void report(const char* what, unsigned seed, int kills, const Tally& t) {
-  std::printf("%s: %d kills (seed %u): %d %s, %d %s, %d %s, %d %s (%d of them after it returned); "
+  std::printf("%s: %d kills (seed %u): %d %s, %d %s, %d %s, %d %s; %d after the save had returned; "
               "the file kept the old save %d times and held the new one %d times; the save took up to %.0f us\n",
               what, kills, seed, t.stages[0], store_test::stageName(SaveTrace::Stage::BeforeWrites), t.stages[1],
               store_test::stageName(SaveTrace::Stage::WritesWaiting), t.stages[2],
@@ -135,86 +206,33 @@ void killDuringSaves(const char* what, int kills, const DrawSave& draw) {
   std::mt19937 random(seed);
   {
     // The first run, once: every kill then lands in a game that has a save.
-    fryvale::sim::Options options;
-    options.savePath = path;
-    options.assetDir = FRYVALE_ASSET_DIR;
-    options.output = [](const std::string&) {};
-    fryvale::sim::Runner runner(std::move(options));
-    ASSERT_EQ(runner.runScript("launch\n"), "");
+    fryvale::sim::Runner game(gameOn(path));
+    ASSERT_EQ(game.runScript("launch\n"), "");
   }
   store_test::SharedTrace trace = store_test::mapSharedTrace();
   Tally tally;
-  // Empty until a save returned: the first kill waits for the return, so
-  // that the save's stretches are known.
-  std::vector<int64_t> timeline;
+  // Each opening of the file checks one kill and prepares the next.
+  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+  Round round = prepareRound(random, draw, *store);
+  store.reset();
   for (int k = 0; k < kills; ++k) {
-    PlaySave save;
-    Snapshot before;
+    SCOPED_TRACE("kill " + std::to_string(k) + ": " + round.save.description);
+    killInSave(path, round, *trace, random, tally);
+    if (::testing::Test::HasFatalFailure()) return;
+    SCOPED_TRACE(std::string("killed ") + store_test::stageName(trace->stage()) + " after " +
+                 std::to_string(trace->writes) + " writes and " + std::to_string(trace->flushesFinished) +
+                 " finished flushes");
     {
-      auto store = SaveStore::open(path, fryvale::kSaveIdentity);
-      ASSERT_TRUE(store->persistent());
-      save = draw(random, *store);
-      for (const Entry& e : save.setUp) {
-        if (e.type == SaveStore::Type::Bool) {
-          store->setBool(e.key, e.value != 0);
-        } else {
-          store->setInt(e.key, e.value);
-        }
-      }
-      store->flush();
-      before = snapshotOf(*store);
-    }
-    Snapshot after = before;
-    for (const Entry& e : save.changes) after[e.key] = shown(e.type, e.value);
-    SCOPED_TRACE("kill " + std::to_string(k) + ": " + save.description);
-
-    new (trace.get()) SaveTrace;
-    store_test::Child child([&](int fd) { playUntilKilled(path, save, *trace, fd); });
-    char ready = 0;
-    if (child.read(&ready, 1)) {
-      store_test::KillPoint point;
-      point.afterReturn = timeline.empty();
-      if (!timeline.empty()) point = store_test::drawKillPoint(random, timeline);
-      store_test::waitForKillPoint(*trace, point);
-    }
-    const int64_t killedAfterNs = store_test::nowNs() - trace->beganNs;
-    ASSERT_EQ(child.kill(), "") << "the child did not live until the kill";
-
-    const SaveTrace::Stage stage = trace->stage();
-    ++tally.stages[static_cast<size_t>(stage)];
-    if (trace->returnedNs != 0) {
-      ++tally.returned;
-      // The save with the most writes and flushes shows the most stretches.
-      std::vector<int64_t> measured = store_test::timelineOf(*trace);
-      tally.slowestNs = std::max(tally.slowestNs, measured.back());
-      if (measured.size() >= timeline.size()) timeline = std::move(measured);
-    }
-    SCOPED_TRACE(std::string("killed ") + store_test::stageName(stage) + " (" +
-                 std::to_string(killedAfterNs / 1000) + " us after it began, " +
-                 std::to_string(trace->writes) + " writes, " + std::to_string(trace->flushesFinished) +
-                 " flushes finished)");
-
-    Snapshot file;
-    {
+      // As the game's next start opens it: nothing to set aside, nothing to log.
       store_test::LogCapture log;
-      auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+      store = SaveStore::open(path, fryvale::kSaveIdentity);
       ASSERT_TRUE(store->persistent());
-      file = snapshotOf(*store);
       EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     }
-    const bool old = file == before;
-    const bool whole = file == after;
-    ASSERT_TRUE(old || whole) << "the save is neither whole nor absent; against the whole save:\n"
-                              << differences(file, after) << "against the save before:\n"
-                              << differences(file, before);
-    if (trace->flushesStarted == 0) {
-      EXPECT_TRUE(old) << "nothing was flushed, yet the file changed";
-    }
-    if (stage == SaveTrace::Stage::Flushed) {
-      EXPECT_TRUE(whole) << "the flush returned, yet the save is not on disk";
-    }
-    tally.keptOld += old ? 1 : 0;
-    tally.savedNew += whole && !old ? 1 : 0;
+    checkWholeOrNone(round, snapshotOf(*store), *trace, tally);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (k + 1 < kills) round = prepareRound(random, draw, *store);
+    store.reset();
   }
   report(what, seed, kills, tally);
   const int inside = tally.stages[1] + tally.stages[2];
@@ -255,8 +273,8 @@ PlaySave drawLevelEnd(std::mt19937& random, SaveStore& store) {
   if (stars > savedStars) save.changes.push_back(intKey(starKey, stars));
   if (counted > savedScore) save.changes.push_back(intKey(scoreKey, counted));
   save.changes.push_back(intKey("globleCoin", store.getInt("globleCoin") + counted));
-  save.act = [coins, tips, score, lit](engine::Layer& screen) {
-    auto& p = dynamic_cast<fryvale::PlayArea&>(screen);
+  save.act = [coins, tips, score, lit](fryvale::sim::Runner& game) {
+    auto& p = dynamic_cast<fryvale::PlayArea&>(*game.screen());
     p.levelCoins = coins;
     p.tipCoins = tips;
     p.levelScore = score;
@@ -320,7 +338,7 @@ PlaySave drawPurchase(std::mt19937& random, SaveStore&) {
     save.changes.push_back(intKey("globleCoin", coins - step.price));
   }
   const int row = step.row;
-  save.act = [row](engine::Layer& screen) { dynamic_cast<fryvale::KitchenUpgrade&>(screen).purchase(row); };
+  save.act = [row](fryvale::sim::Runner& game) { dynamic_cast<fryvale::KitchenUpgrade&>(*game.screen()).purchase(row); };
   return save;
 }
 
