@@ -4,10 +4,11 @@
 // must then hold everything the save writes or none of it: best stars, best
 // score and balance together; an upgrade together with its price.
 //
-// Each kill is placed at a random moment of the save, picked over the
-// stretches between its writes and flushes as the last save that returned
-// took them, and the child's trace says where in the save it died. FRYVALE_KILLS sets the
-// number of kills of each campaign; FRYVALE_CRASH_SEED replays one.
+// Each kill is placed at a random moment of the save: a random stretch
+// between two of its writes and flushes, then a random moment in it, as a
+// save that returned took them. The child's trace says where in the save it
+// died. FRYVALE_KILLS sets the number of kills of each campaign;
+// FRYVALE_CRASH_SEED replays one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -338,7 +339,9 @@ PlaySave drawPurchase(std::mt19937& random, SaveStore&) {
     save.changes.push_back(intKey("globleCoin", coins - step.price));
   }
   const int row = step.row;
-  save.act = [row](fryvale::sim::Runner& game) { dynamic_cast<fryvale::KitchenUpgrade&>(*game.screen()).purchase(row); };
+  save.act = [row](fryvale::sim::Runner& game) {
+    dynamic_cast<fryvale::KitchenUpgrade&>(*game.screen()).purchase(row);
+  };
   return save;
 }
 
