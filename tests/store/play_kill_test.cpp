@@ -1,8 +1,9 @@
 // The saves of play survive a kill whole: a child process runs the real game
 // on a real save file up to one save (a level's result, a purchase in the
-// shop) and is killed with SIGKILL at a random moment around it. The file
-// must then hold everything the save writes or none of it: best stars, best
-// score and balance together; an upgrade together with its price.
+// shop, a cupcake refill) and is killed with SIGKILL at a random moment
+// around it. The file must then hold everything the save writes or none of
+// it: best stars, best score and balance together; an upgrade together with
+// its price; the coins together with the cupcake stock.
 //
 // Each kill is placed at a random moment of the save: a random stretch
 // between two of its writes and flushes, then a random moment in it, as a
@@ -345,12 +346,29 @@ PlaySave drawPurchase(std::mt19937& random, SaveStore&) {
   return save;
 }
 
+// A tap on the empty cupcake stand's refill button, once the level takes
+// touches (5 s in); sometimes with fewer than its 100 coins.
+PlaySave drawRefill(std::mt19937& random, SaveStore&) {
+  const int coins = std::uniform_int_distribution<int>(60, 400)(random);
+  PlaySave save;
+  save.description = engine::format("a cupcake refill for 100 with %d coins", coins);
+  save.setUp = {boolKey("globleFlagCupcake", true), intKey("globleRemainCupcake", 0), intKey("globleCoin", coins)};
+  save.screenLines = "open PlayArea 0\nwait 5.1\n";
+  if (coins >= 100) save.changes = {intKey("globleCoin", coins - 100), intKey("globleRemainCupcake", 11)};
+  save.act = [](fryvale::sim::Runner& game) { game.runLine("tap 476.66 59.83", 1); };
+  return save;
+}
+
 TEST(PlayKills, LevelResultIsSavedWholeOrNotAtAll) {
   killDuringSaves("LevelCompleted", store_test::killCount(100), drawLevelEnd);
 }
 
 TEST(PlayKills, PurchaseIsSavedWholeOrNotAtAll) {
   killDuringSaves("purchase", store_test::killCount(100), drawPurchase);
+}
+
+TEST(PlayKills, CupcakeRefillIsSavedWholeOrNotAtAll) {
+  killDuringSaves("cupcake refill", store_test::killCount(100), drawRefill);
 }
 
 }  // namespace
