@@ -15,12 +15,21 @@
 namespace fryvale::campaign {
 namespace {
 
-TEST(CampaignTest, TheFirstThreeLevelsEachWithAStarAtTheDefaultReactionTime) {
+// Levels first..last on a fresh save in a folder of the test's own.
+class CampaignTest : public ::testing::Test {
+ protected:
+  CampaignOptions levels(int first, int last) {
+    CampaignOptions o;
+    o.firstLevel = first;
+    o.lastLevel = last;
+    o.savePath = dir.file("save.sqlite");
+    return o;
+  }
   test_support::TempDir dir;
-  CampaignOptions o;
-  o.firstLevel = 1;
-  o.lastLevel = 3;
-  o.savePath = dir.file("save.sqlite");
+};
+
+TEST_F(CampaignTest, TheFirstThreeLevelsEachWithAStarAtTheDefaultReactionTime) {
+  CampaignOptions o = levels(1, 3);
   ASSERT_EQ(o.player.reaction, 0.35);
   CampaignResult result = runCampaign(o);
   ASSERT_TRUE(result.ok()) << result.error;
@@ -39,12 +48,8 @@ TEST(CampaignTest, TheFirstThreeLevelsEachWithAStarAtTheDefaultReactionTime) {
 // A player too weak for level 1: each failed attempt leaves by the result's
 // home button and starts again from the level select, with the save's
 // promises kept across the attempts, until the campaign gives up.
-TEST(CampaignTest, AFailedLevelIsPlayedAgainFromTheLevelSelect) {
-  test_support::TempDir dir;
-  CampaignOptions o;
-  o.firstLevel = 1;
-  o.lastLevel = 2;
-  o.savePath = dir.file("save.sqlite");
+TEST_F(CampaignTest, AFailedLevelIsPlayedAgainFromTheLevelSelect) {
+  CampaignOptions o = levels(1, 2);
   o.player.skill = 0.3;
   o.attempts = 2;
   CampaignResult result = runCampaign(o);
@@ -60,18 +65,13 @@ TEST(CampaignTest, AFailedLevelIsPlayedAgainFromTheLevelSelect) {
   EXPECT_EQ(result.rows[1].balance, result.rows[0].score + result.rows[1].score);
 }
 
-TEST(CampaignTest, AStoppedCampaignSaysWhere) {
-  test_support::TempDir dir;
-  CampaignOptions o;
-  o.firstLevel = 5;  // locked on a fresh save
-  o.lastLevel = 5;
-  o.savePath = dir.file("save.sqlite");
-  CampaignResult result = runCampaign(o);
+TEST_F(CampaignTest, AStoppedCampaignSaysWhere) {
+  CampaignResult result = runCampaign(levels(5, 5));  // locked on a fresh save
   EXPECT_EQ(result.error, "level 5 is locked on the level select");
   EXPECT_TRUE(result.rows.empty());
 }
 
-TEST(CampaignTest, ReportRowsAndThresholds) {
+TEST_F(CampaignTest, ReportRowsAndThresholds) {
   LevelRow row;
   row.level = 12;
   row.attempt = 1;
@@ -96,7 +96,6 @@ TEST(CampaignTest, ReportRowsAndThresholds) {
   EXPECT_EQ(secondStarScore(100), 1499);
   EXPECT_EQ(thirdStarScore(100), 1927);
 
-  test_support::TempDir dir;
   std::string error;
   ASSERT_TRUE(writePlot({row}, dir.file("campaign.png"), &error)) << error;
   std::ifstream png(dir.file("campaign.png"), std::ios::binary);
@@ -108,7 +107,7 @@ TEST(CampaignTest, ReportRowsAndThresholds) {
 }
 
 // The help names the plan's purchases in its order, by the shop's titles.
-TEST(CampaignTest, TheHelpListsTheShoppingPlan) {
+TEST_F(CampaignTest, TheHelpListsTheShoppingPlan) {
   const char* const kTitles[] = {"COLA DISPENSER",     "COLA",           "BURGER FRY PAN",    "BURGER PATTIES",
                                  "HAMBURGER TABLETOP", "HAMBURGER BUNS", "HOT DOG GRILL PAN", "HOT DOG TABLETOP",
                                  "HOT DOG BUNS",       "SAUSAGES",       "FOOD WARMER",       "KETCHUP",
