@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/sim/number_format.h"
 #include "tools/sim/runner.h"
 
 namespace {
@@ -22,8 +23,8 @@ bool parseSize(std::string_view text, engine::Size& out) {
   if (x == std::string_view::npos) return false;
   float w = 0, h = 0;
   std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
-  auto [we, wec] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
-  auto [he, hec] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
+  auto [we, wec] = fryvale::sim::fromChars(ws.data(), ws.data() + ws.size(), w);
+  auto [he, hec] = fryvale::sim::fromChars(hs.data(), hs.data() + hs.size(), h);
   if (wec != std::errc() || hec != std::errc() || we != ws.data() + ws.size() || he != hs.data() + hs.size()) {
     return false;
   }
