@@ -198,24 +198,37 @@ std::from_chars_result fromChars(const char* first, const char* last, double& v)
 
 }  // namespace fallback
 
+namespace {
+
 #if defined(__cpp_lib_to_chars)
-std::to_chars_result toChars(char* first, char* last, float v) { return std::to_chars(first, last, v); }
-std::to_chars_result toChars(char* first, char* last, double v) { return std::to_chars(first, last, v); }
-std::from_chars_result fromChars(const char* first, const char* last, float& v) {
-  return std::from_chars(first, last, v);
-}
-std::from_chars_result fromChars(const char* first, const char* last, double& v) {
-  return std::from_chars(first, last, v);
-}
+constexpr bool kStandardHasThem = true;
 #else
-std::to_chars_result toChars(char* first, char* last, float v) { return fallback::toChars(first, last, v); }
-std::to_chars_result toChars(char* first, char* last, double v) { return fallback::toChars(first, last, v); }
-std::from_chars_result fromChars(const char* first, const char* last, float& v) {
-  return fallback::fromChars(first, last, v);
-}
-std::from_chars_result fromChars(const char* first, const char* last, double& v) {
-  return fallback::fromChars(first, last, v);
-}
+constexpr bool kStandardHasThem = false;
 #endif
+
+template <class F>
+std::to_chars_result write(char* first, char* last, F v) {
+  if constexpr (kStandardHasThem) {
+    return std::to_chars(first, last, v);
+  } else {
+    return fallback::toChars(first, last, v);
+  }
+}
+
+template <class F>
+std::from_chars_result read(const char* first, const char* last, F& v) {
+  if constexpr (kStandardHasThem) {
+    return std::from_chars(first, last, v);
+  } else {
+    return fallback::fromChars(first, last, v);
+  }
+}
+
+}  // namespace
+
+std::to_chars_result toChars(char* first, char* last, float v) { return write(first, last, v); }
+std::to_chars_result toChars(char* first, char* last, double v) { return write(first, last, v); }
+std::from_chars_result fromChars(const char* first, const char* last, float& v) { return read(first, last, v); }
+std::from_chars_result fromChars(const char* first, const char* last, double& v) { return read(first, last, v); }
 
 }  // namespace fryvale::sim
