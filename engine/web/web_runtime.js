@@ -20,6 +20,16 @@ var FV = {
   frames: 0,       // frames drawn (the page's test waits on it)
 
   log: function (text) { console.log(text); },
+  // The game's state as fryvale-sim dumps it, with only the fields named
+  // (an array of names) or all of them.
+  dump: function (names) {
+    var list = allocateUTF8((names || []).join(' '));
+    try {
+      return JSON.parse(UTF8ToString(Module['_fryvale_web_dump'](list)));
+    } finally {
+      _free(list);
+    }
+  },
 
   // ---- start-up: save folder, fonts, save lock; then the engine begins ----
   boot: function () {
