@@ -1,8 +1,9 @@
 // The save store against plain SQLite running the same statements, on the
 // two heavy patterns of the game: the first run, which flushes after every
-// one of its writes (2034 flushes), and the level select's 1999 reads of
-// level keys. The summary at the end gives both times, their ratio and the
-// slowest single flush.
+// one of its writes (2035 flushes, the game's own sequence), and the level
+// select's 1999 reads of level keys. The summary at the end gives both times,
+// their ratio and the slowest single flush; it reads the aggregates only, so
+// it is the same with --benchmark_report_aggregates_only.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/store/save_layout.h"
+#include "game/app/first_run.h"
 #include "game/app/save_identity.h"
 
 namespace {
@@ -33,27 +35,35 @@ struct Write {
   bool flushAfter;
 };
 
-// The first run's writes in order: the marker rides on the coin's flush.
-std::vector<Write> firstRunWrites() {
-  std::vector<Write> writes = {{"isRunMoreThanOnce", true, 1, false}, {"globleCoin", false, 0, true}};
-  for (int i = 0; i < 1000; ++i) {
-    writes.push_back({engine::format("globleStar_%d", i), false, 0, true});
-    writes.push_back({engine::format("globleLevelScore_%d", i), false, 0, true});
+// Takes down what the game's own first run writes and where it flushes.
+class RecordingStore final : public engine::SaveStore {
+ public:
+  std::vector<Write> writes;
+  bool getBool(const std::string&) override { return false; }
+  int32_t getInt(const std::string&) override { return 0; }
+  void setBool(const std::string& key, bool value) override { writes.push_back({key, true, value ? 1 : 0, false}); }
+  void setInt(const std::string& key, int32_t value) override { writes.push_back({key, false, value, false}); }
+  void flush() override {
+    if (!writes.empty()) writes.back().flushAfter = true;
   }
-  const std::pair<const char*, int> rest[] = {
-      {"currentLevel", 0},        {"globleSoda", 1},          {"globleSodaMachine", 1},  {"globleChips", 1},
-      {"globleChipsMachine", 1},  {"globleChipsUpgrade", 1},  {"globleFlagChips", -1},   {"globleBurger", 1},
-      {"globleBurgerUpgrade", 1}, {"globleBurgerLock", 1},    {"globleHotdog", 1},       {"globleHotdogUpgrade", 1},
-      {"globleHotdogLock", 0},    {"globleCupcake", 1},       {"globleRemainCupcake", 11}, {"globleFlagCupcake", -1},
-      {"globleBeef", 1},          {"globleTomatoo", 1},       {"globleFlagTomatoo", -1}, {"globleCabage", 1},
-      {"globleFlagCabage", -1},   {"globleSausage", 1},       {"globleBurgerPan", 1},    {"globleHotdogPan", 1},
-      {"globleWarmer", 1},        {"globleSos", 1},           {"globleFlagSos", -1},     {"globleBurgerBurn", 1},
-      {"globleHotdogBurn", 0},    {"globleWarmerBurn", 0},    {"globleFlagFryMachine", -1}, {"globleFlagTogal", -1},
-      {"time_from_background", 0},
-  };
-  // -1 marks the boolean keys, all false at first.
-  for (const auto& [key, value] : rest) writes.push_back({key, value < 0, std::max(value, 0), true});
-  return writes;
+  std::vector<Entry> entries() override { return {}; }
+  bool persistent() const override { return false; }
+  const std::string& path() const override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The first run's writes in order, as the game makes them: one flush each,
+// the marker last.
+std::vector<Write> firstRunWrites() {
+  RecordingStore recording;
+  fryvale::writeFirstRunDefaults(recording);
+  return recording.writes;
+}
+
+int flushCount(const std::vector<Write>& writes) {
+  return static_cast<int>(std::count_if(writes.begin(), writes.end(), [](const Write& w) { return w.flushAfter; }));
 }
 
 // What the level select reads: every level's stars, and the scores that
@@ -298,8 +308,15 @@ void BM_LevelReads(benchmark::State& state) {
   tally.report(state, 1e6);
 }
 
-BENCHMARK(BM_FirstRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
-BENCHMARK(BM_FirstRunWithAutomaticCheckpoints)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+// The slowest flush of all repetitions is their "max" aggregate.
+double largest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_FirstRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3)->ComputeStatistics("max", largest);
+BENCHMARK(BM_FirstRunWithAutomaticCheckpoints)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(3)
+    ->ComputeStatistics("max", largest);
 BENCHMARK(BM_LevelReads)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
 
 // Prints the usual table, then the comparison the store is judged by.
@@ -309,16 +326,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred || run.iterations == 0) continue;
       std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") medians_[name] = run;
-        continue;
-      }
-      // The slowest flushes of all repetitions.
-      for (const char* counter : {"store_slowest_flush_us", "raw_slowest_flush_us"}) {
-        auto found = run.counters.find(counter);
-        if (found != run.counters.end()) {
-          double& slowest = slowest_[name + " " + counter];
-          slowest = std::max(slowest, double(found->second));
+      if (run.run_type != Run::RT_Aggregate) continue;
+      if (run.aggregate_name == "median") medians_[name] = run;
+      if (run.aggregate_name == "max") {
+        for (const char* counter : {"store_slowest_flush_us", "raw_slowest_flush_us"}) {
+          auto found = run.counters.find(counter);
+          if (found != run.counters.end()) slowest_[name + " " + counter] = double(found->second);
         }
       }
     }
@@ -328,7 +341,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nSummary (medians of the repetitions):\n");
-    compare("first run, 2034 flushes", "BM_FirstRun", "ms");
+    const std::string firstRun = "first run, " + std::to_string(flushCount(firstRunWrites())) + " flushes";
+    compare(firstRun.c_str(), "BM_FirstRun", "ms");
     std::printf("  slowest single flush: store %.0f us, raw sqlite3 %.0f us\n",
                 slowest_["BM_FirstRun store_slowest_flush_us"], slowest_["BM_FirstRun raw_slowest_flush_us"]);
     if (medians_.count("BM_FirstRun") != 0) {

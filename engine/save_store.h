@@ -2,7 +2,8 @@
 // The save store: booleans and 32-bit integers by string key, kept in an
 // SQLite database file. Writes since the last flush form one transaction;
 // flush commits it. Opening never fails: a damaged file is set aside and a
-// fresh store starts; an unwritable location falls back to memory.
+// fresh store starts with the valid values that could still be read from it;
+// an unwritable location falls back to memory.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -21,6 +21,10 @@ FRYVALE_WEB_PACKAGES=(emscripten chromium nodejs lame node-xmldom)
 SQLITE_NPM_PACKAGE=better-sqlite3@11.9.1
 SQLITE_NPM_SHA256=ccea4a2173d13f30467ea0606851e1f282030198477a77679b849848445412bb
 
+# Only for the fuzz targets: without them scripts/test runs their corpora on
+# the ordinary builds alone.
+FRYVALE_FUZZ_PACKAGES=(clang libclang-rt-dev)
+
 missing_packages() {
   local missing=()
   local list=("$@")
@@ -48,6 +52,19 @@ ensure_packages() {
     echo "  sudo apt-get install -y $missing" >&2
     return 1
   fi
+}
+
+# Installs the fuzzing compiler where we may; never fails.
+ensure_fuzz_packages() {
+  local missing
+  missing="$(missing_packages "${FRYVALE_FUZZ_PACKAGES[@]}")"
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    # shellcheck disable=SC2086
+    { apt-get update -qq && apt-get install -y -qq $missing; } || echo "could not install $missing; no fuzz build" >&2
+  fi
+  return 0
 }
 
 jobs_count() {

@@ -55,11 +55,34 @@ struct Identity {
   int64_t schemaObjects = 0;
 };
 
-int readIdentity(sqlite3* db, Identity& id) {
+int readIdentityParts(sqlite3* db, Identity& id) {
   int rc = queryFirst(db, "PRAGMA application_id", &id.applicationId, nullptr);
   if (rc == SQLITE_OK) rc = queryFirst(db, "PRAGMA user_version", &id.layoutVersion, nullptr);
   if (rc == SQLITE_OK) rc = queryFirst(db, "SELECT count(*) FROM sqlite_schema", &id.schemaObjects, nullptr);
   return rc;
+}
+
+// All three from one snapshot: read one by one, another instance creating
+// the file in between would leave a table without our id, which reads as
+// someone else's file.
+int readIdentity(sqlite3* db, Identity& id) {
+  if (sqlite3_get_autocommit(db) == 0) return readIdentityParts(db, id);
+  int rc = exec(db, "BEGIN");
+  if (rc == SQLITE_OK) rc = readIdentityParts(db, id);
+  rollbackIfOpen(db);
+  return rc;
+}
+
+// Switching to the log needs the file to itself for a moment, and SQLite
+// does not wait for that; another instance opening it at the same instant
+// is waited for as long as any writer.
+int switchToWal(sqlite3* db, std::string& mode) {
+  constexpr int kPauseMs = 5;
+  for (int waited = 0;; waited += kPauseMs) {
+    int rc = queryFirst(db, save_layout::kJournalMode, nullptr, &mode);
+    if ((rc & 0xff) != SQLITE_BUSY || waited >= save_layout::kBusyTimeoutMs) return rc;
+    sqlite3_sleep(kPauseMs);
+  }
 }
 
 // Checks a file that already holds something. Ready here means only "ours
@@ -96,18 +119,41 @@ SaveFileOpening checkExisting(sqlite3* db, const Identity& id, const SaveIdentit
 }
 
 int createLayout(sqlite3* db, const SaveIdentity& ours) {
-  std::string sql = format("%s; %s; PRAGMA application_id = %" PRId32 "; PRAGMA user_version = %" PRId32 "; %s",
-                           save_layout::kBegin, save_layout::kCreateTable, ours.applicationId,
-                           save_layout::kLayoutVersion, save_layout::kCommit);
+  std::string sql = format("%s; PRAGMA application_id = %" PRId32 "; PRAGMA user_version = %" PRId32,
+                           save_layout::kCreateTable, ours.applicationId, save_layout::kLayoutVersion);
   return exec(db, sql.c_str());
 }
 
 // A real write, so a read-only medium or a full disk shows now, while the
 // game can still fall back to memory, rather than at the first flush.
 int proveWritable(sqlite3* db) {
-  std::string sql = format("%s; PRAGMA user_version = %" PRId32 "; %s", save_layout::kBegin,
-                           save_layout::kLayoutVersion, save_layout::kCommit);
+  std::string sql = format("PRAGMA user_version = %" PRId32, save_layout::kLayoutVersion);
   return exec(db, sql.c_str());
+}
+
+// Under the write lock: makes the layout in a file still empty, or proves a
+// save writable. Another instance starting at the same moment may have made
+// the layout since the file was first judged empty; it is judged again here,
+// where nobody else can write, and then opened as the save it now is.
+SaveFileOpening writeUnderLock(sqlite3* db, bool judgedEmpty, const SaveIdentity& ours) {
+  int rc = exec(db, save_layout::kBegin);
+  if (rc != SQLITE_OK) return failure(db, rc, "writing it");
+  Identity id;
+  rc = readIdentity(db, id);
+  bool empty = id.applicationId == 0 && id.layoutVersion == 0 && id.schemaObjects == 0;
+  SaveFileOpening verdict{Outcome::Ready, nullptr, ""};
+  if (rc != SQLITE_OK) {
+    verdict = failure(db, rc, "reading it");
+  } else if (empty) {
+    rc = createLayout(db, ours);
+  } else {
+    if (judgedEmpty) verdict = checkExisting(db, id, ours);
+    if (verdict.outcome == Outcome::Ready) rc = proveWritable(db);
+  }
+  if (verdict.outcome == Outcome::Ready && rc == SQLITE_OK) rc = exec(db, save_layout::kCommit);
+  if (verdict.outcome == Outcome::Ready && rc != SQLITE_OK) verdict = failure(db, rc, "writing it");
+  rollbackIfOpen(db);
+  return verdict;
 }
 
 }  // namespace
@@ -137,7 +183,7 @@ SaveFileOpening openSaveFile(const std::string& path, const SaveIdentity& identi
   }
 
   std::string mode;
-  rc = queryFirst(raw, save_layout::kJournalMode, nullptr, &mode);
+  rc = switchToWal(raw, mode);
   if (rc != SQLITE_OK) return failure(raw, rc, "switching to write-ahead logging");
   if (mode != "wal") return unwritable("cannot keep a write-ahead log (journal mode " + mode + ")");
   for (const char* pragma : {save_layout::kSynchronous, save_layout::kAutoCheckpoint, save_layout::kJournalSizeLimit}) {
@@ -145,12 +191,8 @@ SaveFileOpening openSaveFile(const std::string& path, const SaveIdentity& identi
     if (rc != SQLITE_OK) return failure(raw, rc, "setting it up");
   }
 
-  rc = empty ? createLayout(raw, identity) : proveWritable(raw);
-  if (rc != SQLITE_OK) {
-    SaveFileOpening result = failure(raw, rc, "writing it");
-    rollbackIfOpen(raw);
-    return result;
-  }
+  SaveFileOpening written = writeUnderLock(raw, empty, identity);
+  if (written.outcome != Outcome::Ready) return written;
   // Fold in what the last session left in the log. A failure only leaves
   // the log longer; the store works the same.
   exec(raw, save_layout::kCheckpoint);

@@ -8,6 +8,7 @@
 #include "engine/save_store.h"
 #include "engine/store/memory_save_store.h"
 #include "engine/store/read_only_copy.h"
+#include "engine/store/salvage.h"
 #include "engine/store/save_file.h"
 #include "engine/store/set_aside.h"
 #include "engine/store/sqlite_save_store.h"
@@ -64,14 +65,32 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveId
   if (auto store = tryFile(path, identity, opening)) return store;
   if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, identity, opening.reason, true);
 
+  // Read before it moves: one bad page must not cost every other value.
+  SalvagedSave salvaged = salvageSave(path, identity);
   std::string error;
   std::string aside = setAside(path, error);
   if (aside.empty()) return memoryFallback(path, identity, opening.reason + "; moving it aside failed: " + error);
-  log("save store: \"%s\" is not a usable save (%s); moved it to \"%s\" and started a fresh save", path.c_str(),
-      opening.reason.c_str(), aside.c_str());
+  if (salvaged.found > 0) {
+    log("save store: \"%s\" is damaged (%s): recovered %zu of %d saved values from the damaged save%s; moved it to "
+        "\"%s\" and started a fresh save with them",
+        path.c_str(), opening.reason.c_str(), salvaged.kept.size(), salvaged.found,
+        salvaged.unreadableParts ? " (parts of it could not be read at all)" : "", aside.c_str());
+  } else {
+    log("save store: \"%s\" is not a usable save (%s); moved it to \"%s\" and started a fresh save", path.c_str(),
+        opening.reason.c_str(), aside.c_str());
+  }
   // Only one fresh start: a file that is bad again right away is not ours to fight over.
-  if (auto store = tryFile(path, identity, opening)) return store;
-  return memoryFallback(path, identity, opening.reason);
+  std::unique_ptr<SaveStore> store = tryFile(path, identity, opening);
+  if (!store) store = memoryFallback(path, identity, opening.reason);
+  for (const SaveStore::Entry& e : salvaged.kept) {
+    if (e.type == SaveStore::Type::Bool) {
+      store->setBool(e.key, e.value != 0);
+    } else {
+      store->setInt(e.key, e.value);
+    }
+  }
+  store->flush();
+  return store;
 }
 
 std::unique_ptr<SaveStore> SaveStore::openInMemory() { return std::make_unique<MemorySaveStore>(); }

@@ -16,13 +16,6 @@ namespace fryvale {
 
 namespace {
 
-// How many units of a station to place: the stored count when the station
-// knows it, otherwise none.
-int unitsPlaced(const char* key, int highest) {
-  const int n = layout::storedInt(key);
-  return layout::countInRange(n, highest) ? n : 0;
-}
-
 // The machine's own parts: two pictures, seven times after a short wait.
 void runMachineParts(engine::Sprite* moving, engine::Animate* anim) {
   moving->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::Repeat::create(anim, 7)));
@@ -73,12 +66,12 @@ void PlayArea::buildPansAndWarmer() {
     addChild(sausageInWarmer[i], 6);
   }
 
-  const int burgerPans = unitsPlaced(keys::globleBurgerBurn, 4);
+  const int burgerPans = layout::unitsPlaced(keys::globleBurgerBurn, 4);
   for (int i = 0; i < burgerPans; ++i) layout::place(burgerPan[i], places::kBurgerPan[i]);
-  const int hotdogPans = unitsPlaced(keys::globleHotdogBurn, 4);
+  const int hotdogPans = layout::unitsPlaced(keys::globleHotdogBurn, 4);
   for (int i = 0; i < hotdogPans; ++i) layout::place(hotdogPan[i], places::kHotdogPan[i]);
 
-  const int warmerSlots = unitsPlaced(keys::globleWarmerBurn, 4);
+  const int warmerSlots = layout::unitsPlaced(keys::globleWarmerBurn, 4);
   for (int i = 0; i < warmerSlots; ++i) {
     layout::place(warmer[i], places::kWarmer[i]);
     DesignPoint food = places::kWarmer[i];
@@ -127,13 +120,13 @@ void PlayArea::buildPanFood() {
     sausageBurnSmoke[i] = smoke(sausageOnPan[i], "burn_sausage_smoke_ani_1.png");
   }
 
-  const int burgerPans = unitsPlaced(keys::globleBurgerBurn, 4);
+  const int burgerPans = layout::unitsPlaced(keys::globleBurgerBurn, 4);
   for (int i = 0; i < burgerPans; ++i) {
     layout::place(beefOnPan[i], places::kPattyOnPan[i]);
     beefSmoke[i]->setPosition(places::kPattySmoke);
     beefBurnSmoke[i]->setPosition(places::kPattySmoke);
   }
-  const int hotdogPans = unitsPlaced(keys::globleHotdogBurn, 4);
+  const int hotdogPans = layout::unitsPlaced(keys::globleHotdogBurn, 4);
   for (int i = 0; i < hotdogPans; ++i) {
     layout::place(sausageOnPan[i], places::kSausageOnPan[i]);
     sausageSmoke[i]->setPosition(places::kSausageSmoke);

@@ -119,6 +119,9 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   for (int stage = 1; stage <= k.cookedStage; ++stage) stages.push_back(engine::format(k.stagePicture, set, stage));
   k.cookAnim[i] = runs::frames(stages, kCookPerStage);
   k.cookAction[i] = runs::animate(k.cookAnim[i]);
+  // Busy from the tap on, not from the next frame: a second tap handled in
+  // the same frame goes to the next free pan.
+  food->setOpacity(states::kCooking);
   food->runAction(engine::Sequence::create(engine::FadeIn::create(0), k.cookAction[i].get(),
                                            engine::FadeTo::create(0, states::kCooked)));
 
@@ -134,10 +137,11 @@ void cook(PlayArea& p, const PanKind& k, int i) {
   p.scheduleOnce(k.burnCallback[i], kBurnAfterPlacing);
 }
 
-// The first free pan of those in use takes the food; false when none is free.
+// The first free pan of those in the kitchen takes the food; false when none
+// is free.
 bool cookOnFreePan(PlayArea& p, const PanKind& k) {
-  const int pans = layout::storedInt(k.panCountKey);
-  for (int i = 0; i < pans && i < 4; ++i) {
+  const int pans = layout::unitsPlaced(k.panCountKey, 4);
+  for (int i = 0; i < pans; ++i) {
     if (k.food[i]->opacity() == states::kPanEmpty) {
       cook(p, k, i);
       return true;
@@ -182,8 +186,9 @@ void putBack(PlayArea& p, const PanKind& k, int i) {
   if (k.food[i]->opacity() == states::kBurnt) burn(p, k, i);
 }
 
-void empty(const PanKind& k, int i) {
+void empty(PlayArea& p, const PanKind& k, int i) {
   assertPan(i);
+  p.unschedule(k.burnCallback[i]);
   layOnPan(k, i);
   k.food[i]->setOpacity(states::kPanEmpty);
   // Binned burnt food leaves no smoke behind on the empty pan.
@@ -213,7 +218,7 @@ void PlayArea::takePattyFromPan(int i) { takeOff(*this, patties(*this), i); }
 void PlayArea::takeSausageFromPan(int i) { takeOff(*this, sausages(*this), i); }
 void PlayArea::returnPattyToPan(int i) { putBack(*this, patties(*this), i); }
 void PlayArea::returnSausageToPan(int i) { putBack(*this, sausages(*this), i); }
-void PlayArea::emptyPattyPan(int i) { empty(patties(*this), i); }
-void PlayArea::emptySausagePan(int i) { empty(sausages(*this), i); }
+void PlayArea::emptyPattyPan(int i) { empty(*this, patties(*this), i); }
+void PlayArea::emptySausagePan(int i) { empty(*this, sausages(*this), i); }
 
 }  // namespace fryvale

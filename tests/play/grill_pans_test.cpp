@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, FoodOnAPan,
     ::testing::Values(
         CookCase{"Patty", &PlayArea::putPattyOnPan, [](PlayArea& p, int i) { return p.beefOnPan[i]; }, 1, "fried.mp3",
-                 {{0, "beef_2_1.png", 0},
-                  {1, "beef_2_1.png", 255},
+                 {{0, "beef_2_1.png", 255},
                   {78, "beef_2_2.png", 255},
                   {156, "beef_2_3.png", 255},
                   {234, "beef_2_4.png", 255},
@@ -89,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {720, "beef_2_6.png", 253}}},
         CookCase{"Sausage", &PlayArea::putSausageOnPan, [](PlayArea& p, int i) { return p.sausageOnPan[i]; }, 2,
                  "sausage.mp3",
-                 {{0, "sausage_3_1.png", 0},
-                  {1, "sausage_3_1.png", 255},
+                 {{0, "sausage_3_1.png", 255},
                   {78, "sausage_3_2.png", 255},
                   {156, "sausage_3_3.png", 255},
                   {234, "sausage_3_4.png", 255},
@@ -214,7 +212,7 @@ TEST(GrillPans, TwoPansFillFromTheFrontAndRefuseAThirdPatty) {
   PlayRun run;
   run.openLevel(0, "store int globleBurgerBurn 2\n");
   PlayArea& p = run.play();
-  // A pan counts as busy from the frame after the tap on.
+  // Taps a frame apart, as a finger gives them.
   EXPECT_TRUE(p.putPattyOnFreePan());
   run.run("frames 1\n");
   EXPECT_TRUE(p.putPattyOnFreePan());
@@ -229,6 +227,48 @@ TEST(GrillPans, TwoPansFillFromTheFrontAndRefuseAThirdPatty) {
   EXPECT_TRUE(run.sounds().empty());
   // No hot-dog pan in this kitchen.
   EXPECT_FALSE(p.putSausageOnFreePan());
+}
+
+// A stored pan count outside its range places no pan, so no pan takes food.
+TEST(GrillPans, NoPanTakesFoodWhenTheStoredCountIsOutOfRange) {
+  PlayRun run;
+  run.openLevel(0, "store int globleBurgerBurn 5\nstore int globleHotdogBurn 7\nstore int globleHotdogLock 1\n");
+  PlayArea& p = run.play();
+  run.sounds();
+  EXPECT_FALSE(p.putPattyOnFreePan());
+  EXPECT_FALSE(p.putSausageOnFreePan());
+  run.frames(1);
+  EXPECT_TRUE(run.sounds().empty());
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.beefOnPan[i]->opacity(), 0);
+    EXPECT_EQ(p.sausageOnPan[i]->opacity(), 0);
+  }
+  EXPECT_FALSE(p.isScheduled(&PlayArea::funBurnBeef1));
+  EXPECT_FALSE(p.isScheduled(&PlayArea::funBurnSausage1));
+}
+
+// A pan is busy from the tap on: two taps handled in one frame put the
+// food on two pans, not twice on the first.
+TEST_F(Grill, TwoTapsInOneFrameFillTwoPans) {
+  ASSERT_TRUE(p().putPattyOnFreePan());
+  ASSERT_TRUE(p().putPattyOnFreePan());
+  ASSERT_TRUE(p().putSausageOnFreePan());
+  ASSERT_TRUE(p().putSausageOnFreePan());
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p().beefOnPan[i]->opacity(), 255);
+    EXPECT_EQ(p().sausageOnPan[i]->opacity(), 255);
+  }
+  EXPECT_EQ(p().beefOnPan[2]->opacity(), 0);
+  EXPECT_TRUE(p().isScheduled(&PlayArea::funBurnBeef2));
+  EXPECT_TRUE(p().isScheduled(&PlayArea::funBurnSausage2));
+  frames(1);
+  EXPECT_EQ(p().beefOnPan[1]->pictureName(), "beef_2_1.png");
+  EXPECT_EQ(p().sausageOnPan[1]->pictureName(), "sausage_3_1.png");
+  frames(389);
+  EXPECT_EQ(p().beefOnPan[0]->opacity(), 254);
+  EXPECT_EQ(p().beefOnPan[1]->opacity(), 254);
 }
 
 TEST_F(Grill, AnEmptiedFrontPanIsUsedFirst) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,14 +92,47 @@ TEST_F(BinaryTest, MalformedLinesExitWithTwo) {
   EXPECT_EQ(r.err, "line 1: touch before launch\n");
 }
 
-TEST_F(BinaryTest, BadInvocationsExitWithOne) {
-  for (const char* args : {"--size 12 x.txt", "--size 0x5", "--seed -1", "--wobble", "--save", "/no/such/scenario.txt",
-                           "a.txt b.txt"}) {
-    Result r = runSim(args);
-    EXPECT_EQ(r.status, 1) << args;
-    EXPECT_FALSE(r.err.empty()) << args;
-    EXPECT_TRUE(r.out.empty()) << args;
+TEST_F(BinaryTest, BadOptionsExitWithTwoAndTheReason) {
+  struct Case {
+    const char* args;
+    const char* err;  // the first line of stderr
+  };
+  for (Case c : {Case{"--size infx768 -", "fryvale-sim: --size wants WxH, two whole numbers 1..16384, not 'infx768'"},
+                 Case{"--size 1024.5x768 -",
+                      "fryvale-sim: --size wants WxH, two whole numbers 1..16384, not '1024.5x768'"},
+                 Case{"--size 12 x.txt", "fryvale-sim: --size wants WxH, two whole numbers 1..16384, not '12'"},
+                 Case{"--size 0x5", "fryvale-sim: --size: width 0 is out of range 1..16384"},
+                 Case{"--size=1024x99999", "fryvale-sim: --size: height 99999 is out of range 1..16384"},
+                 Case{"--seed -1", "fryvale-sim: --seed wants a 32-bit unsigned number, not '-1'"},
+                 Case{"--wobble", "fryvale-sim: --wobble needs a value"},
+                 Case{"--save", "fryvale-sim: --save needs a value"},
+                 Case{"a.txt b.txt", "fryvale-sim: one scenario only"}}) {
+    Result r = runSim(c.args, "launch\ndump\n");
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
   }
+}
+
+TEST_F(BinaryTest, AnUnreadableScenarioExitsWithOne) {
+  Result r = runSim("/no/such/scenario.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "fryvale-sim: cannot read the scenario /no/such/scenario.txt\n");
+  EXPECT_TRUE(r.out.empty());
+}
+
+// Lines past a bound stop at once with their reason, after the dumps
+// printed before them.
+TEST_F(BinaryTest, LinesPastTheirBoundsExitWithTwoAtOnce) {
+  for (const char* line : {"wait 1e17", "wait 1e300", "frames 2147483647", "tap 1e39 1"}) {
+    Result r = runSim("-", std::string("launch\ndump\n") + line + "\ndump\n");
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_EQ(r.err.rfind("line 3: ", 0), 0u) << line << ": " << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << line;
+  }
+  Result r = runSim("-", "launch\nkey back\nopen MainScreen\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "line 3: the application has ended; only dump runs after the end\n");
 }
 
 }  // namespace

@@ -26,4 +26,8 @@ struct Json {
 // False when text is not one whole JSON value.
 bool parseJson(std::string_view text, Json& out);
 
+// True when text is well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF), as strict JSON readers demand.
+bool isUtf8(std::string_view text);
+
 }  // namespace fryvale::testing

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/math.h"
+#include "tests/sim/json_reader.h"
 #include "tools/sim/json_writer.h"
 
 namespace fryvale::sim {
@@ -36,6 +37,25 @@ TEST(JsonNumbers, NonFiniteValuesBecomeNull) {
 TEST(JsonStrings, QuotesBackslashesAndControlCharactersAreEscaped) {
   EXPECT_EQ(jsonString("Button Tap.wav"), "\"Button Tap.wav\"");
   EXPECT_EQ(jsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
+}
+
+TEST(JsonStrings, AreValidUtf8WithEveryStrayByteEscaped) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (Case c : {Case{"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8d\x94", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8d\x94\""},
+                 Case{"k\xff", "\"k\\u00ff\""},
+                 Case{"\x80x", "\"\\u0080x\""},                        // a continuation alone
+                 Case{"\xc0\xaf", "\"\\u00c0\\u00af\""},                // overlong '/'
+                 Case{"\xe0\x80\xaf", "\"\\u00e0\\u0080\\u00af\""},     // overlong, three bytes
+                 Case{"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},     // a surrogate
+                 Case{"\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // past U+10FFFF
+                 Case{"\xe2\x82", "\"\\u00e2\\u0082\""},                // cut short at the end
+                 Case{"\xe2\x82x", "\"\\u00e2\\u0082x\""}}) {            // cut short by a letter
+    EXPECT_EQ(jsonString(c.in), c.out) << c.in;
+    EXPECT_TRUE(testing::isUtf8(jsonString(c.in))) << c.in;
+  }
 }
 
 void writeSample(engine::Inspector& w) {

@@ -181,8 +181,56 @@ TEST_F(RunnerTest, DumpAfterTheEnd) {
   Json ended = dumpOf("launch\nkey back\ndump");
   EXPECT_EQ(ended["scene"].type, Json::Type::Null);
   EXPECT_TRUE(ended["ended"].boolean);
-  // Commands after the end still run; they just find no screen.
-  EXPECT_EQ(runner->runScript("tap 512 270\nwait 1"), "");
+}
+
+// Once the main screen's back key has ended the application, nothing but a
+// dump may run: an `open` would build a screen with no application under it.
+TEST_F(RunnerTest, CommandsAfterTheEndAreRefused) {
+  for (const char* line : {"open LevelScene", "open PlayArea 0", "tap 512 270", "down 1 2", "key back", "wait 1",
+                           "frames 1", "background", "foreground", "launch", "store int globleCoin 5",
+                           "global COINS 3", "rand 1"}) {
+    start();
+    ASSERT_EQ(runner->runScript("launch\nkey back"), "");
+    EXPECT_EQ(runner->runScript(std::string("# ended\n") + line),
+              "line 2: the application has ended; only dump runs after the end")
+        << line;
+    EXPECT_EQ(runner->screen(), nullptr) << line;
+  }
+  start();
+  ASSERT_EQ(runner->runScript("launch\nkey back"), "");
+  Json j = dumpOf("dump");
+  EXPECT_TRUE(j["ended"].boolean);
+  EXPECT_EQ(j["store"]["globleCoin"].number, 0);
+}
+
+// A store key is whatever bytes the scenario gave; the dump stays UTF-8.
+TEST_F(RunnerTest, DumpIsValidUtf8WhateverTheStoreKeysHold) {
+  Json j = dumpOf("store int k\xff 1\nstore int caf\xc3\xa9 2\nstore int half\xe2\x82 3\ndump");
+  ASSERT_FALSE(dumps.empty());
+  EXPECT_TRUE(testing::isUtf8(dumps.back())) << dumps.back();
+  EXPECT_NE(dumps.back().find("\"k\\u00ff\":1"), std::string::npos) << dumps.back();
+  EXPECT_NE(dumps.back().find("\"caf\xc3\xa9\":2"), std::string::npos) << dumps.back();
+  EXPECT_NE(dumps.back().find("\"half\\u00e2\\u0082\":3"), std::string::npos) << dumps.back();
+  EXPECT_EQ(j["store"].members.size(), 3u);
+}
+
+// The runner holds only what the next dump reports, however many screens
+// a long run opens.
+TEST_F(RunnerTest, KeepsOnlyTheLogLinesTheNextDumpReports) {
+  ASSERT_EQ(runner->runScript("launch\nopen LevelScene\nwait 2.1\ntap 904 145"), "");
+  EXPECT_FALSE(runner->log().empty());
+  EXPECT_FALSE(runner->hostCalls().empty());
+  std::vector<std::string> held = runner->log();
+  Json first = dumpOf("dump pageStart");
+  ASSERT_EQ(first["log"].items.size(), held.size());
+  for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(first["log"][i].text, held[i]);
+  EXPECT_TRUE(runner->log().empty());
+  EXPECT_TRUE(runner->hostCalls().empty());
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(runner->runScript("open LevelScene\nwait 0.1"), "");
+  held = runner->log();
+  Json later = dumpOf("dump pageStart");
+  EXPECT_EQ(later["log"].items.size(), held.size());
+  EXPECT_TRUE(runner->log().empty());
 }
 
 TEST_F(RunnerTest, LevelSelectFieldsAreArraysOfNodes) {

@@ -32,7 +32,18 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"wait 1s", "wait: S '1s' is not a number"},
         Malformed{"wait -1", "wait: S must not be negative"},
         Malformed{"frames 2.5", "frames: N '2.5' is not a whole number"},
-        Malformed{"frames -3", "frames: N -3 is out of range 0..2147483647"},
+        Malformed{"frames -3", "frames: N -3 is out of range 0..51840000"},
+        // Ten simulated days at most, so a count never runs away or wraps.
+        Malformed{"frames 2147483647", "frames: N 2147483647 is out of range 0..51840000"},
+        Malformed{"frames 51840001", "frames: N 51840001 is out of range 0..51840000"},
+        Malformed{"wait 1e17", "wait: S must be at most 864000 (ten simulated days)"},
+        Malformed{"wait 1e300", "wait: S must be at most 864000 (ten simulated days)"},
+        Malformed{"wait 864000.01", "wait: S must be at most 864000 (ten simulated days)"},
+        Malformed{"wait inf", "wait: S 'inf' is not a number"},
+        Malformed{"tap 1e39 5", "tap: X 1e39 is beyond the float range"},
+        Malformed{"down 5 -1e300", "down: Y -1e300 is beyond the float range"},
+        Malformed{"drag 0 0 3.5e38 1", "drag: X 3.5e38 is beyond the float range"},
+        Malformed{"move 1 infinity", "move: Y 'infinity' is not a number"},
         Malformed{"tap 10", "tap: missing Y"},
         Malformed{"tap 10 20 30", "tap: unexpected '30'"},
         Malformed{"down x 2", "down: X 'x' is not a number"},
@@ -61,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"rand", "rand: missing N"},
         Malformed{"rand 1 -2", "rand: N -2 is out of range 0..4294967295"},
         Malformed{"rand 4294967296", "rand: N 4294967296 is out of range 0..4294967295"},
-        Malformed{"background please", "background: unexpected 'please'"}));
+        Malformed{"background please", "background: unexpected 'please'"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ScenarioLines, CommandsCarryTheirArguments) {
   auto one = [](const char* text) {
@@ -114,6 +126,45 @@ TEST(ScenarioLines, CommandsCarryTheirArguments) {
   c = one("\t tap 1 2   # the play button\r");
   EXPECT_EQ(c.kind, CommandKind::Tap);
 }
+
+TEST(ScenarioLines, TheBoundsThemselvesAreAccepted) {
+  for (const char* text : {"wait 864000", "frames 51840000", "tap 3.4028234e38 -3.4028234e38", "wait 0"}) {
+    ParsedLine p = parseLine(text, 1);
+    EXPECT_TRUE(p.ok()) << text << ": " << p.error;
+  }
+  EXPECT_EQ(parseLine("frames 51840000", 1).command->intValue, 51840000);
+}
+
+struct SizeCase {
+  const char* text;
+  const char* reason;  // "" when accepted
+};
+
+class WindowSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(WindowSizeTest, IsTwoWholeNumbersInRange) {
+  int w = -1, h = -1;
+  std::string reason;
+  bool ok = parseWindowSize(GetParam().text, w, h, reason);
+  EXPECT_EQ(reason, GetParam().reason);
+  EXPECT_EQ(ok, *GetParam().reason == '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WindowSizeTest,
+    ::testing::Values(SizeCase{"1024x768", ""}, SizeCase{"1x16384", ""},
+                      SizeCase{"infx768", "--size wants WxH, two whole numbers 1..16384, not 'infx768'"},
+                      SizeCase{"nanxnan", "--size wants WxH, two whole numbers 1..16384, not 'nanxnan'"},
+                      SizeCase{"1024.5x768", "--size wants WxH, two whole numbers 1..16384, not '1024.5x768'"},
+                      SizeCase{"1e3x768", "--size wants WxH, two whole numbers 1..16384, not '1e3x768'"},
+                      SizeCase{"1024", "--size wants WxH, two whole numbers 1..16384, not '1024'"},
+                      SizeCase{"x768", "--size wants WxH, two whole numbers 1..16384, not 'x768'"},
+                      SizeCase{"1024x768x2", "--size wants WxH, two whole numbers 1..16384, not '1024x768x2'"},
+                      SizeCase{"0x768", "--size: width 0 is out of range 1..16384"},
+                      SizeCase{"1024x-768", "--size: height -768 is out of range 1..16384"},
+                      SizeCase{"16385x768", "--size: width 16385 is out of range 1..16384"},
+                      SizeCase{"99999999999999999999x768",
+                               "--size: width 99999999999999999999 is out of range 1..16384"}));
 
 TEST(ScenarioLines, BlankLinesAndCommentsAreSkipped) {
   for (const char* text : {"", "   ", "# a note", "  # indented note", "\r"}) {

@@ -1,5 +1,6 @@
-// Files that are not a usable save: each is renamed aside, said so in one
-// log line, and the game goes on with a fresh store in its place.
+// Files that are not a usable save and hold nothing to salvage: each is
+// renamed aside, said so in one log line, and the game goes on with a fresh
+// store in its place. Damaged saves with readable rows: store_salvage_test.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -23,11 +24,6 @@ void garbage(const std::string& path) {
   std::string bytes;
   for (int i = 0; i < 2000; ++i) bytes += "not a save file " + std::to_string(i) + "\n";
   writeFile(path, bytes);
-}
-
-void truncated(const std::string& path) {
-  store_test::writeLevelSave(path, 1000);
-  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
 }
 
 // The header survives, the pages behind it do not.
@@ -75,7 +71,6 @@ class BadSaveFile : public ::testing::TestWithParam<BadFileCase> {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSaveFile,
     ::testing::Values(BadFileCase{"Garbage", garbage, "file is not a database"},
-                      BadFileCase{"Truncated", truncated, "malformed"},
                       BadFileCase{"DamagedPages", damagedPages, "integrity check"},
                       BadFileCase{"OtherProgram", otherProgram, "not a Fryvale save"},
                       BadFileCase{"ForeignApplicationId", foreignApplicationId, "not a Fryvale save"},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/utf8.h"
 #include "tools/sim/number_format.h"
 
 namespace fryvale::sim {
@@ -17,6 +18,12 @@ std::string shortest(F v) {
   return std::string(buf, end);
 }
 
+void appendEscape(std::string& out, unsigned c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\u%04x", c);
+  out += buf;
+}
+
 }  // namespace
 
 std::string jsonNumber(float v) { return shortest(v); }
@@ -24,8 +31,19 @@ std::string jsonNumber(double v) { return shortest(v); }
 
 std::string jsonString(std::string_view s) {
   std::string out = "\"";
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      size_t n = engine::utf8SequenceLength(s, i);
+      if (n == 0) {
+        appendEscape(out, c);
+        ++i;
+      } else {
+        out.append(s, i, n);
+        i += n;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -34,13 +52,12 @@ std::string jsonString(std::string_view s) {
       case '\t': out += "\\t"; break;
       default:
         if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
+          appendEscape(out, c);
         } else {
-          out += ch;
+          out += static_cast<char>(c);
         }
     }
+    ++i;
   }
   out += '"';
   return out;

@@ -11,6 +11,10 @@ namespace fryvale::sim {
 
 std::string jsonNumber(float v);   // NaN and infinities print as null
 std::string jsonNumber(double v);
+// A JSON string of s, always valid UTF-8: well-formed UTF-8 passes as it is,
+// and a byte that is not part of any (0x80..0xFF) is written as the escape
+// \u0080..\u00ff of the same number. Since real characters from U+0080 up
+// are never escaped, such an escape always stands for a raw byte.
 std::string jsonString(std::string_view s);
 
 class JsonWriter : public engine::Inspector {

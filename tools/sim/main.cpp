@@ -1,37 +1,22 @@
 // fryvale-sim: runs the game headless from a scenario and prints dumps.
 //   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]
 // Exit status: 0 ran to the end; 2 a line that cannot run ("line N: reason"
-// on stderr); 1 anything else.
+// on stderr) or bad options (the reason on stderr); 1 anything else.
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 
-#include "tools/sim/number_format.h"
 #include "tools/sim/runner.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]\n";
-
-bool parseSize(std::string_view text, engine::Size& out) {
-  size_t x = text.find('x');
-  if (x == std::string_view::npos) return false;
-  float w = 0, h = 0;
-  std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
-  auto [we, wec] = fryvale::sim::fromChars(ws.data(), ws.data() + ws.size(), w);
-  auto [he, hec] = fryvale::sim::fromChars(hs.data(), hs.data() + hs.size(), h);
-  if (wec != std::errc() || hec != std::errc() || we != ws.data() + ws.size() || he != hs.data() + hs.size()) {
-    return false;
-  }
-  if (!(w > 0 && h > 0)) return false;
-  out = engine::Size(w, h);
-  return true;
-}
 
 bool parseSeed(std::string_view text, uint32_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -62,10 +47,13 @@ bool parseArguments(int argc, char** argv, fryvale::sim::Options& o, std::string
       std::fputs(kUsage, stdout);
       std::exit(0);
     } else if (arg == "--size") {
-      if (!parseSize(value, o.size)) {
-        std::fprintf(stderr, "fryvale-sim: --size wants WxH with positive numbers, not '%s'\n", value.c_str());
+      int width = 0, height = 0;
+      std::string reason;
+      if (!fryvale::sim::parseWindowSize(value, width, height, reason)) {
+        std::fprintf(stderr, "fryvale-sim: %s\n", reason.c_str());
         return false;
       }
+      o.size = engine::Size(static_cast<float>(width), static_cast<float>(height));
     } else if (arg == "--save") {
       o.savePath = value;
     } else if (arg == "--seed") {
@@ -108,7 +96,7 @@ int main(int argc, char** argv) {
   try {
     fryvale::sim::Options options;
     std::string scenario;
-    if (!parseArguments(argc, argv, options, scenario)) return 1;
+    if (!parseArguments(argc, argv, options, scenario)) return 2;
     std::ifstream file;
     if (!scenario.empty() && scenario != "-") {
       file.open(scenario);

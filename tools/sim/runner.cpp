@@ -148,6 +148,10 @@ std::string Runner::runScript(std::string_view text) {
 
 std::string Runner::run(const Command& c) {
   auto& d = engine::Director::instance();
+  // Nothing is left to drive: a screen opened now would run with no application.
+  if (d.hasEnded() && c.kind != CommandKind::Dump) {
+    return fail(c, "the application has ended; only dump runs after the end");
+  }
   switch (c.kind) {
     case CommandKind::StoreInt:
       d.store().setInt(c.name, c.intValue);
@@ -174,6 +178,7 @@ std::string Runner::run(const Command& c) {
     case CommandKind::Open:
       return runOpen(c);
     case CommandKind::Wait:
+      // The reader bounds S, so the count is exact.
       advanceFrames(std::llround(c.seconds * 60));
       return "";
     case CommandKind::Frames:
@@ -269,10 +274,8 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
   in.t = time();
   in.frames = frames_;
   if (engine::HeadlessAudio* audio = headlessAudio()) in.effects = audio->takeEffects();
-  in.log.assign(log_.begin() + static_cast<std::ptrdiff_t>(logDumped_), log_.end());
-  in.host.assign(host_.begin() + static_cast<std::ptrdiff_t>(hostDumped_), host_.end());
-  logDumped_ = log_.size();
-  hostDumped_ = host_.size();
+  in.log.swap(log_);
+  in.host.swap(host_);
   std::vector<std::string> missing;
   std::string json = writeDump(in, names, &missing);
   if (error != nullptr && !missing.empty() && screen() != nullptr) {

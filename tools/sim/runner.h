@@ -51,6 +51,7 @@ class Runner {
   Runner& operator=(const Runner&) = delete;
 
   // Each returns "" when done, else "line N: reason" (nothing of the line ran).
+  // Once the application has ended only `dump` runs.
   std::string run(const Command& command);
   std::string runLine(std::string_view text, int lineNumber);
   // Every line in order; stops at the first one that fails.
@@ -68,7 +69,8 @@ class Runner {
   bool launched() const { return launched_; }
   uint64_t frames() const { return frames_; }
   double time() const { return static_cast<double>(frames_) * kFrame; }
-  // Every log line and host call since the runner was made.
+  // The log lines and host calls the next dump reports: those since the
+  // previous dump. Nothing older is kept, so a long run does not grow.
   const std::vector<std::string>& log() const { return log_; }
   const std::vector<std::string>& hostCalls() const { return host_; }
   // The headless audio the runner installed, or null once replaced.
@@ -97,8 +99,6 @@ class Runner {
   uint64_t frames_ = 0;
   std::vector<std::string> log_;
   std::vector<std::string> host_;
-  size_t logDumped_ = 0;
-  size_t hostDumped_ = 0;
 };
 
 }  // namespace fryvale::sim

@@ -78,6 +78,18 @@ class LineReader {
     return v;
   }
 
+  // A coordinate: a float is what the engine takes, so it must hold one.
+  float coordinate(std::string_view what) {
+    std::string_view w = hasMore() ? words_[next_] : std::string_view();
+    double v = number(what);
+    if (failed()) return 0;
+    if (std::fabs(v) > std::numeric_limits<float>::max()) {
+      fail(std::string(command_) + ": " + std::string(what) + " " + std::string(w) + " is beyond the float range");
+      return 0;
+    }
+    return static_cast<float>(v);
+  }
+
   bool boolean(std::string_view what) {
     std::string_view w = word(what);
     if (failed()) return false;
@@ -114,8 +126,8 @@ bool isOneOf(std::string_view w, const auto& list) {
 }
 
 void readPoint(LineReader& in, float& x, float& y) {
-  x = static_cast<float>(in.number("X"));
-  y = static_cast<float>(in.number("Y"));
+  x = in.coordinate("X");
+  y = in.coordinate("Y");
 }
 
 void readTouch(LineReader& in, Command& c) {
@@ -206,9 +218,13 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
     c.kind = CommandKind::Wait;
     c.seconds = in.number("S");
     if (!in.failed() && c.seconds < 0) in.fail("wait: S must not be negative");
+    if (!in.failed() && c.seconds > kMaxWaitSeconds) {
+      in.fail("wait: S must be at most " + std::to_string(static_cast<int64_t>(kMaxWaitSeconds)) +
+              " (ten simulated days)");
+    }
   } else if (name == "frames") {
     c.kind = CommandKind::Frames;
-    c.intValue = static_cast<int32_t>(in.integer("N", 0, std::numeric_limits<int32_t>::max()));
+    c.intValue = static_cast<int32_t>(in.integer("N", 0, kMaxFrames));
   } else if (name == "down" || name == "move" || name == "up") {
     c.kind = name == "down" ? CommandKind::Down : (name == "move" ? CommandKind::Move : CommandKind::Up);
     readTouch(in, c);
@@ -236,6 +252,34 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
 
 std::string lineError(int line, std::string_view reason) {
   return "line " + std::to_string(line) + ": " + std::string(reason);
+}
+
+bool parseWindowSize(std::string_view text, int& width, int& height, std::string& reason) {
+  const std::string range = std::to_string(kMinWindowPoints) + ".." + std::to_string(kMaxWindowPoints);
+  size_t x = text.find('x');
+  if (x == std::string_view::npos) {
+    reason = "--size wants WxH, two whole numbers " + range + ", not '" + std::string(text) + "'";
+    return false;
+  }
+  int* sides[] = {&width, &height};
+  std::string_view parts[] = {text.substr(0, x), text.substr(x + 1)};
+  for (int i = 0; i < 2; ++i) {
+    std::string_view part = parts[i];
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+    bool whole = ec != std::errc::invalid_argument && end == part.data() + part.size() && !part.empty();
+    if (!whole) {
+      reason = "--size wants WxH, two whole numbers " + range + ", not '" + std::string(text) + "'";
+      return false;
+    }
+    if (ec == std::errc::result_out_of_range || v < kMinWindowPoints || v > kMaxWindowPoints) {
+      reason = "--size: " + std::string(i == 0 ? "width " : "height ") + std::string(part) +
+               " is out of range " + range;
+      return false;
+    }
+    *sides[i] = static_cast<int>(v);
+  }
+  return true;
 }
 
 bool isScenarioGlobal(std::string_view name) { return name == "MUSIC" || isOneOf(name, kIntGlobals); }

@@ -4,6 +4,17 @@
 // line (command, argument count, numbers, names); whether a line can run
 // now (a touch before launch, a screen missing from the build) is the
 // runner's to say.
+//
+// Bounds of a line (past them the line is refused, never cut short):
+// - `wait S`: 0 <= S <= kMaxWaitSeconds (ten simulated days); `frames N`:
+//   0 <= N <= kMaxFrames, the same span in frames. A run stays countable in
+//   the dump's exact numbers however many such lines it has.
+// - X and Y: finite numbers that a float holds (|v| up to FLT_MAX, about
+//   3.4028234e38).
+// - `drag` steps 1..100000; touch ids 0..2147483647; `store int` values and
+//   the integer globals are 32-bit signed; LEVEL and whichLevel 0..999.
+// - `--size WxH` (fryvale-sim's option): whole numbers kMinWindowPoints to
+//   kMaxWindowPoints each.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +58,11 @@ struct Command {
   int steps = 10;
 };
 
+constexpr double kMaxWaitSeconds = 10.0 * 24 * 60 * 60;
+constexpr int64_t kMaxFrames = 10LL * 24 * 60 * 60 * 60;
+constexpr int kMinWindowPoints = 1;
+constexpr int kMaxWindowPoints = 16384;
+
 // "line N: reason", the form every runner message takes.
 std::string lineError(int line, std::string_view reason);
 
@@ -63,6 +79,10 @@ struct Scenario {
   bool ok() const { return error.empty(); }
 };
 Scenario parseScenario(std::string_view text);
+
+// Reads "WxH" for --size; false with the reason when it is not two whole
+// numbers in range.
+bool parseWindowSize(std::string_view text, int& width, int& height, std::string& reason);
 
 // The process globals a scenario may set.
 bool isScenarioGlobal(std::string_view name);

@@ -1,0 +1,82 @@
+// Two instances of the game started at once on a save file that does not
+// exist yet: both must end up saving, whichever of them creates the file.
+// Each round starts two processes that wait on one pipe, so both open the
+// store in the same instant.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "game/app/save_identity.h"
+#include "store_test_support.h"
+
+namespace {
+
+using engine::SaveStore;
+
+constexpr int kRounds = 25;
+constexpr int kWriters = 2;
+
+// Exit status of a writer: 0 when its store saves to the file.
+enum WriterExit { kSaved = 0, kNotPersistent = 3, kNotKept = 4 };
+
+[[noreturn]] void openAndWrite(const std::string& path, int startFd, int writer) {
+  char go = 0;
+  (void)!read(startFd, &go, 1);  // returns when the parent closes the pipe
+  int logged = 0;
+  // Echoed, so a failing round shows what the writer met.
+  engine::setLogSink([&logged](const std::string&) { ++logged; }, true);
+  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+  if (!store->persistent()) _exit(kNotPersistent);
+  // What a first run does: defaults, each flushed, then the marker.
+  for (int i = 0; i < 20; ++i) {
+    store->setInt(engine::format("globleStar_%d", i), 0);
+    store->flush();
+  }
+  store->setInt(engine::format("writer_%d", writer), 1);
+  store->setBool("isRunMoreThanOnce", true);
+  store->flush();
+  store.reset();
+  _exit(logged == 0 ? kSaved : kNotKept);
+}
+
+TEST(StoreFirstRunRace, BothInstancesSaveToTheNewFile) {
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    store_test::TempDir dir;
+    const std::string path = dir.file("save.db");
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t pids[kWriters];
+    for (int w = 0; w < kWriters; ++w) {
+      pids[w] = fork();
+      ASSERT_GE(pids[w], 0);
+      if (pids[w] == 0) {
+        close(start[1]);
+        openAndWrite(path, start[0], w);
+      }
+    }
+    close(start[0]);
+    close(start[1]);
+    for (int w = 0; w < kWriters; ++w) {
+      int status = 0;
+      ASSERT_EQ(waitpid(pids[w], &status, 0), pids[w]);
+      ASSERT_TRUE(WIFEXITED(status)) << "writer " << w << " crashed";
+      EXPECT_EQ(WEXITSTATUS(status), kSaved) << "writer " << w << (WEXITSTATUS(status) == kNotPersistent
+                                                                         ? " played without saving"
+                                                                         : " logged a problem");
+    }
+    store_test::LogCapture log;
+    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+    ASSERT_TRUE(store->persistent());
+    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(store->getInt(engine::format("writer_%d", w)), 1) << w;
+    EXPECT_TRUE(store->getBool("isRunMoreThanOnce"));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    for (const std::string& name : dir.names()) EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
