@@ -1,8 +1,11 @@
 // The browser build in headless Chromium, touched as a player would:
 // the page loads, the title screen shows, a touch on PLAY leads to the level
-// select (with sound), a level opens; a hidden page pauses the music; a
-// second tab plays without touching the first one's save; Escape goes back;
-// a reload in the same profile keeps the save; a damaged save is set aside.
+// select (with sound), a level opens; a hidden page pauses the music; the
+// level is played by touch to its result, a cola served onto its order and
+// its coin collected on the way; a second tab plays without touching the
+// first one's save; Escape goes back; a reload in the same profile keeps the
+// save; the shop sets its boxed text as the desktop does; a damaged save is
+// set aside.
 //   node smoke.mjs SITE_FOLDER OUT_FOLDER [UPGRADED_SAVE]
 // UPGRADED_SAVE: a save file of a fully upgraded kitchen (tests/web/run
 // makes it with the native runner), for the shop's boxed text.
@@ -13,6 +16,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { serve } from '../../tools/web/serve.mjs';
+import { cook, dumpLevel } from './level_hands.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -212,8 +216,39 @@ try {
   check('a hidden page pauses the music and a shown one resumes it', pausedWhileHidden && playingWhenShown,
     `paused ${pausedWhileHidden}, playing again ${playingWhenShown}`);
 
-  // The served cola and its coin belong here once the kitchen plays.
-  skip('a cola is served and its coin collected', 'waits for the gameplay');
+  // --- the level played by touch to its result ----------------------------------
+  // The cook looks through FV.dump() and touches the canvas; the first cola
+  // served onto an order and the first coin of an order with a cola are
+  // checked on the way.
+  let colaServed = null, coinCollected = null, firstColaSeat = -1;
+  let d = await dumpLevel(page);
+  const levelEnd = Date.now() + 150000;
+  while (d.fields && d.fields.resultPanel === null && Date.now() < levelEnd) {
+    const done = await cook(page, d);
+    await sleep(done ? 400 : 100);
+    const after = await dumpLevel(page);
+    if (done && done.did === 'cola' && colaServed === null) {
+      colaServed = after.fields.cokeIcon[done.seat].sx !== after.globals.scaleX;
+      firstColaSeat = done.seat;
+      await shot(page, '3a-cola-served');
+    }
+    if (done && done.did === 'coin' && done.seat === firstColaSeat && coinCollected === null) {
+      coinCollected = after.fields.levelCoins > d.fields.levelCoins;
+    }
+    d = after;
+  }
+  check('a cola dragged onto its order is served', colaServed === true, `served ${colaServed}`);
+  check('the coin of the order with the cola is collected, the level\'s coins go up', coinCollected === true,
+    `collected ${coinCollected}`);
+  const result = d.fields && d.fields.resultPanel;
+  check('the level plays from the title to its result by touch', result !== null && result !== undefined &&
+    d.fields.servedCustomers > 0 && d.store.globleLevelScore_0 > 0,
+    `result ${JSON.stringify(result)}, served ${d.fields.servedCustomers}, lost ${d.fields.lostCustomers}, ` +
+    `score ${d.store.globleLevelScore_0}`);
+  console.log(`# level 1 by touch: ${d.fields.servedCustomers} served, ${d.fields.lostCustomers} lost, ` +
+    `${d.fields.resultStars} stars`);
+  await sleep(7000);  // every number and button of the popup has popped in
+  await shot(page, '3b-result');
 
   const written = await storedSave(page);
   check('the save is written to IndexedDB', Object.keys(written).some((k) => k.endsWith('save.db')),
