@@ -93,7 +93,7 @@ PanKind sausages(PlayArea& p) {
            &PlayArea::funBurnSausage4}};
 }
 
-void assertPan(int i) { assert(i >= 0 && i < 4 && "pan index out of range"); }
+void assertPan([[maybe_unused]] int i) { assert(i >= 0 && i < 4 && "pan index out of range"); }
 
 // Back on pan i with its runs stopped: drawn smaller the further back the
 // pan, at its pan point.
