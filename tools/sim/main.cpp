@@ -1,7 +1,8 @@
 // fryvale-sim: runs the game headless from a scenario and prints dumps.
 //   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]
 // Exit status: 0 ran to the end; 2 a line that cannot run ("line N: reason"
-// on stderr) or bad options (the reason on stderr); 1 anything else.
+// on stderr) or bad options (the reason on stderr); 1 anything else, a
+// promise a `monkey` saw broken included (the promise on stderr).
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +85,7 @@ int runScenario(fryvale::sim::Runner& runner, std::istream& in) {
     std::string error = runner.runLine(line, ++lineNumber);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
+      return runner.brokenInvariant() ? 1 : 2;
     }
   }
   return 0;

@@ -127,6 +127,7 @@ void Runner::callApp(void (AppDelegate::*fn)()) {
 }
 
 std::string Runner::runLine(std::string_view text, int lineNumber) {
+  brokenInvariant_ = false;
   ParsedLine p = parseLine(text, lineNumber);
   if (!p.ok()) return p.error;
   if (!p.command) return "";
@@ -148,6 +149,7 @@ std::string Runner::runScript(std::string_view text) {
 
 std::string Runner::run(const Command& c) {
   auto& d = engine::Director::instance();
+  brokenInvariant_ = false;
   // Nothing is left to drive: a screen opened now would run with no application.
   if (d.hasEnded() && c.kind != CommandKind::Dump) {
     return fail(c, "the application has ended; only dump runs after the end");
@@ -199,6 +201,8 @@ std::string Runner::run(const Command& c) {
       if (!launched_) return fail(c, "foreground before launch");
       callApp(&AppDelegate::willEnterForeground);
       return "";
+    case CommandKind::Monkey:
+      return runMonkey(c);
     case CommandKind::Dump:
       return runDump(c);
   }
@@ -284,6 +288,21 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
     *error = std::string("dump: no field ") + list + " on " + screen()->screenName();
   }
   return json;
+}
+
+std::string Runner::runMonkey(const Command& c) {
+  if (!launched_) return fail(c, "monkey before launch");
+  MonkeyHands hands;
+  hands.step = [this] { advanceFrames(1); };
+  hands.background = [this] { callApp(&AppDelegate::enteredBackground); };
+  hands.foreground = [this] { callApp(&AppDelegate::willEnterForeground); };
+  hands.time = [this] { return time(); };
+  Monkey monkey(c.monkeySeed, std::move(hands));
+  std::string broken = monkey.play(std::llround(c.seconds * 60));
+  monkeyCounts_ = monkey.counts();
+  if (broken.empty()) return "";
+  brokenInvariant_ = true;
+  return fail(c, broken);
 }
 
 std::string Runner::runDump(const Command& c) {

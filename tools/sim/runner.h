@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "tools/sim/monkey.h"
 #include "tools/sim/scenario.h"
 
 namespace engine {
@@ -50,8 +51,10 @@ class Runner {
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
-  // Each returns "" when done, else "line N: reason" (nothing of the line ran).
-  // Once the application has ended only `dump` runs.
+  // Each returns "" when done, else "line N: reason": a line that cannot run
+  // (nothing of it ran), or a promise of the game that a `monkey` saw broken
+  // (brokenInvariant() tells which). Once the application has ended only
+  // `dump` runs.
   std::string run(const Command& command);
   std::string runLine(std::string_view text, int lineNumber);
   // Every line in order; stops at the first one that fails.
@@ -67,6 +70,10 @@ class Runner {
   void setStepper(std::function<void(double dt)> stepper);
 
   bool launched() const { return launched_; }
+  // The last failure was a broken promise of the game, not a bad line.
+  bool brokenInvariant() const { return brokenInvariant_; }
+  // What the last `monkey` did.
+  const MonkeyCounts& monkeyCounts() const { return monkeyCounts_; }
   uint64_t frames() const { return frames_; }
   double time() const { return static_cast<double>(frames_) * kFrame; }
   // The log lines and host calls the next dump reports: those since the
@@ -86,6 +93,7 @@ class Runner {
   std::string runOpen(const Command& c);
   std::string runGlobal(const Command& c);
   std::string runDump(const Command& c);
+  std::string runMonkey(const Command& c);
   void callApp(void (AppDelegate::*fn)());
   engine::Vec2 windowPoint(float x, float y) const;
 
@@ -96,6 +104,8 @@ class Runner {
   std::string savePath_;
   engine::HeadlessAudio* audio_ = nullptr;
   bool launched_ = false;
+  bool brokenInvariant_ = false;
+  MonkeyCounts monkeyCounts_;
   uint64_t frames_ = 0;
   std::vector<std::string> log_;
   std::vector<std::string> host_;

@@ -195,6 +195,16 @@ void readKey(LineReader& in, Command& c) {
   c.intValue = code;
 }
 
+// The S of `wait` and `monkey`: a span of simulated time.
+void readSeconds(LineReader& in, std::string_view command, Command& c) {
+  c.seconds = in.number("S");
+  if (!in.failed() && c.seconds < 0) in.fail(std::string(command) + ": S must not be negative");
+  if (!in.failed() && c.seconds > kMaxWaitSeconds) {
+    in.fail(std::string(command) + ": S must be at most " + std::to_string(static_cast<int64_t>(kMaxWaitSeconds)) +
+            " (ten simulated days)");
+  }
+}
+
 void readCommand(LineReader& in, std::string_view name, Command& c) {
   if (name == "store") {
     readStore(in, c);
@@ -214,11 +224,12 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
     readOpen(in, c);
   } else if (name == "wait") {
     c.kind = CommandKind::Wait;
-    c.seconds = in.number("S");
-    if (!in.failed() && c.seconds < 0) in.fail("wait: S must not be negative");
-    if (!in.failed() && c.seconds > kMaxWaitSeconds) {
-      in.fail("wait: S must be at most " + std::to_string(static_cast<int64_t>(kMaxWaitSeconds)) +
-              " (ten simulated days)");
+    readSeconds(in, name, c);
+  } else if (name == "monkey") {
+    c.kind = CommandKind::Monkey;
+    readSeconds(in, name, c);
+    if (in.hasMore()) {
+      c.monkeySeed = static_cast<uint32_t>(in.integer("SEED", 0, std::numeric_limits<uint32_t>::max()));
     }
   } else if (name == "frames") {
     c.kind = CommandKind::Frames;
