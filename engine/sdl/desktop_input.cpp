@@ -8,9 +8,23 @@
 
 namespace engine::sdl {
 
+void GameInput::touchBegan(int id, Vec2 window) { director_.touchBegan(id, window); }
+void GameInput::touchMoved(int id, Vec2 window) { director_.touchMoved(id, window); }
+void GameInput::touchEnded(int id, Vec2 window) { director_.touchEnded(id, window); }
+void GameInput::keyReleased(int code) { director_.keyReleased(code); }
+void GameInput::enteredBackground() { callApp(&Application::enteredBackground); }
+void GameInput::willEnterForeground() { callApp(&Application::willEnterForeground); }
+
+void GameInput::callApp(void (Application::*fn)()) {
+  if (app_ == nullptr) return;
+  director_.beginCallback();
+  (app_->*fn)();
+  director_.endCallback();
+}
+
 DesktopInput::DesktopInput(Director& director, DesktopWindow& window, const SdlRenderer& renderer,
                            Application* app)
-    : director_(director), window_(window), renderer_(renderer), app_(app) {}
+    : director_(director), window_(window), renderer_(renderer), game_(director, app) {}
 
 Vec2 DesktopInput::toGame(float windowX, float windowY) const {
   return renderer_.fit().toPoint(window_.toDrawable(windowX, windowY), director_.winSize());
@@ -44,7 +58,7 @@ void DesktopInput::handle(const SDL_Event& e) {
       break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        director_.queueKeyReleased(kKeyBack);
+        target_->keyReleased(kKeyBack);
       }
       break;
     // Touch screens also send mouse events for the first finger; those are
@@ -52,18 +66,18 @@ void DesktopInput::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
         mouseDown_ = true;
-        director_.queueTouchBegan(0, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        target_->touchBegan(0, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
-        director_.queueTouchMoved(0, toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        target_->touchMoved(0, toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
         mouseDown_ = false;
-        director_.queueTouchEnded(0, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        target_->touchEnded(0, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       }
       break;
     case SDL_FINGERDOWN:
@@ -75,11 +89,11 @@ void DesktopInput::handle(const SDL_Event& e) {
       int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;
       if (e.type == SDL_FINGERDOWN) {
-        director_.queueTouchBegan(id, at);
+        target_->touchBegan(id, at);
       } else if (e.type == SDL_FINGERMOTION) {
-        director_.queueTouchMoved(id, at);
+        target_->touchMoved(id, at);
       } else {
-        director_.queueTouchEnded(id, at);
+        target_->touchEnded(id, at);
         fingers_.erase(e.tfinger.fingerId);
         if (fingers_.empty()) nextFinger_ = 1;
       }
@@ -118,19 +132,13 @@ void DesktopInput::handleKeyDown(const SDL_KeyboardEvent& e) {
 void DesktopInput::enterBackground() {
   if (background_) return;
   background_ = true;
-  if (app_ == nullptr) return;
-  director_.beginCallback();
-  app_->enteredBackground();
-  director_.endCallback();
+  target_->enteredBackground();
 }
 
 void DesktopInput::enterForeground() {
   if (!background_) return;
   background_ = false;
-  if (app_ == nullptr) return;
-  director_.beginCallback();
-  app_->willEnterForeground();
-  director_.endCallback();
+  target_->willEnterForeground();
 }
 
 }  // namespace engine::sdl

@@ -4,7 +4,9 @@
 // button release the back key, F11 and Alt+Enter switch fullscreen, losing
 // focus or being minimised sends the application to the background and
 // coming back brings it to the foreground, closing the window ends the game.
-// Touches and keys are queued for the next frame step.
+// Everything reaches the game at once, between frame steps and in the order
+// it came, as the scenario runner delivers it: a recorded session then
+// replays the same.
 #include <SDL.h>
 
 #include <map>
@@ -21,10 +23,45 @@ namespace engine::sdl {
 class DesktopWindow;
 class SdlRenderer;
 
+// Where the desktop's input goes; points are game window points (y up).
+class InputTarget {
+ public:
+  virtual ~InputTarget() = default;
+  virtual void touchBegan(int id, Vec2 window) = 0;
+  virtual void touchMoved(int id, Vec2 window) = 0;
+  virtual void touchEnded(int id, Vec2 window) = 0;
+  virtual void keyReleased(int code) = 0;
+  virtual void enteredBackground() = 0;
+  virtual void willEnterForeground() = 0;
+};
+
+// The director and the application themselves.
+class GameInput : public InputTarget {
+ public:
+  // app may be null (no lifecycle calls).
+  GameInput(Director& director, Application* app) : director_(director), app_(app) {}
+  void touchBegan(int id, Vec2 window) override;
+  void touchMoved(int id, Vec2 window) override;
+  void touchEnded(int id, Vec2 window) override;
+  void keyReleased(int code) override;
+  void enteredBackground() override;
+  void willEnterForeground() override;
+
+ private:
+  void callApp(void (Application::*fn)());
+  Director& director_;
+  Application* app_;
+};
+
 class DesktopInput {
  public:
   // app may be null (no lifecycle calls).
   DesktopInput(Director& director, DesktopWindow& window, const SdlRenderer& renderer, Application* app);
+
+  // The game itself, where input goes unless another target is set.
+  InputTarget& gameInput() { return game_; }
+  // target must outlive this; null goes back to the game itself.
+  void setTarget(InputTarget* target) { target_ = target != nullptr ? target : &game_; }
 
   void handle(const SDL_Event& event);
   bool closeRequested() const { return close_; }
@@ -44,7 +81,8 @@ class DesktopInput {
   Director& director_;
   DesktopWindow& window_;
   const SdlRenderer& renderer_;
-  Application* app_;
+  GameInput game_;
+  InputTarget* target_ = &game_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
   bool mouseDown_ = false;

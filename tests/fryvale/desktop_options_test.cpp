@@ -15,6 +15,7 @@ struct ArgsCase {
   bool ok;
   float width, height;
   std::string save, screenshot, scenario;
+  std::string record = "";
 };
 
 // Test names in ctest say the case, not its bytes.
@@ -37,6 +38,7 @@ TEST_P(DesktopCommandLine, Parses) {
   EXPECT_EQ(o.savePath, c.save);
   EXPECT_EQ(o.screenshot, c.screenshot);
   EXPECT_EQ(o.scenario, c.scenario);
+  EXPECT_EQ(o.record, c.record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"--save"}, false, 0, 0, "", "", ""},
                       ArgsCase{{"--save="}, false, 0, 0, "", "", ""},
                       ArgsCase{{"--fullscreen"}, false, 0, 0, "", "", ""},
-                      ArgsCase{{"level.txt"}, false, 0, 0, "", "", ""}));
+                      ArgsCase{{"level.txt"}, false, 0, 0, "", "", ""},
+                      ArgsCase{{"--record", "bug.txt", "--size", "800x600"}, true, 800, 600, "", "", "", "bug.txt"},
+                      ArgsCase{{"--record"}, false, 0, 0, "", "", ""},
+                      // A screenshot plays no session of its own to record.
+                      ArgsCase{{"--record", "bug.txt", "--screenshot", "a.png", "--scenario", "b.txt"}, false, 0, 0,
+                               "", "", ""}));
 
 }  // namespace
 }  // namespace fryvale::testing

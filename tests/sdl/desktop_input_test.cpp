@@ -1,7 +1,9 @@
 // SDL events as the game hears them: the mouse is touch 0, fingers are
 // touches of their own, synthetic mouse events from touches are skipped, the
 // letterbox is taken out of every point, Escape and AC_BACK are the back key,
-// focus and minimising drive background and foreground once each.
+// focus and minimising drive background and foreground once each. All of it
+// reaches the game at once, between frame steps, as the scenario runner
+// delivers it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,7 +64,6 @@ class DesktopInputTest : public ::testing::Test {
   }
 
   void send(const SDL_Event& e) { input_->handle(e); }
-  void deliver() { engine::Director::instance().step(1.0 / 60); }
 
   static SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
@@ -111,11 +112,11 @@ class DesktopInputTest : public ::testing::Test {
 
 TEST_F(DesktopInputTest, TheLeftButtonIsTouchZeroInGamePointsWithYUp) {
   send(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 700));
+  EXPECT_EQ(heard.size(), 1u) << "heard at once, without a frame step";
   send(mouseMotion(120, 650));
   send(mouseButton(SDL_MOUSEBUTTONUP, 130, 600));
   send(mouseMotion(140, 500));  // no button held: not a drag
   send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_BUTTON_RIGHT));
-  deliver();
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[0].what, "began");
   EXPECT_EQ(heard[0].id, 0);
@@ -134,7 +135,6 @@ TEST_F(DesktopInputTest, FingersAreTouchesOfTheirOwnAndTheirMouseEchoesAreSkippe
   send(finger(SDL_FINGERUP, 99, 0.25f, 0.75f));
   send(mouseButton(SDL_MOUSEBUTTONUP, 512, 384, SDL_TOUCH_MOUSEID));
   send(finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
-  deliver();
   ASSERT_EQ(heard.size(), 5u);
   EXPECT_EQ(heard[0].what, "began");
   EXPECT_EQ(heard[0].at, engine::Vec2(512, 384));
@@ -156,7 +156,6 @@ TEST_F(DesktopInputTest, PointsAreMappedThroughTheLetterbox) {
   frame_->draw();
   send(mouseButton(SDL_MOUSEBUTTONDOWN, 512 + 100, 700));
   send(mouseButton(SDL_MOUSEBUTTONUP, 512 + 100, 700));
-  deliver();
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[0].at, engine::Vec2(100, 68));
 }
@@ -166,7 +165,6 @@ TEST_F(DesktopInputTest, EscapeAndAndroidBackReleaseTheBackKey) {
   send(key(SDL_KEYUP, SDLK_ESCAPE));
   send(key(SDL_KEYUP, SDLK_AC_BACK));
   send(key(SDL_KEYUP, SDLK_a));
-  deliver();
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[0].id, engine::kKeyBack);
   EXPECT_EQ(heard[1].id, engine::kKeyBack);

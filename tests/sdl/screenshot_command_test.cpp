@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,28 +13,15 @@
 #include <vector>
 
 #include "offscreen_frame.h"
+#include "shell_command.h"
 
 namespace fryvale::testing {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
 // Runs the built game with a clean display environment; output is stderr and stdout together.
 Outcome runFryvale(const std::string& arguments) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
-                        std::string(FRYVALE_BINARY_DIR) + "/tools/fryvale " + arguments + " 2>&1";
-  Outcome o;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return o;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) o.output.append(buffer, n);
-  int raw = pclose(pipe);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
+  return runShellCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                         std::string(FRYVALE_BINARY_DIR) + "/tools/fryvale " + arguments + " 2>&1");
 }
 
 class FryvaleCommand : public ::testing::Test {
@@ -94,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "launch\nwiat 2\n", 2, {"line 2"}, nullptr},
         RefusalCase{"NonsenseCommandLine", "--size huge", nullptr, 2, {"usage: fryvale"}, nullptr},
         // Without a display it says so and how to take a screenshot; no library's error leaks out.
-        RefusalCase{"NoDisplay", "--save FOLDER/save.db", nullptr, 1, {"no display", "--screenshot"}, "error"}),
+        RefusalCase{"NoDisplay", "--save FOLDER/save.db", nullptr, 1, {"no display", "--screenshot"}, "error"},
+        // A recording that cannot be written is said before any window opens.
+        RefusalCase{"UnwritableRecording", "--record FOLDER/no/such/folder/session.txt", nullptr, 1,
+                    {"cannot write the recording", "session.txt", "No such file"}, "no display"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FryvaleCommand, VersionAndHelpAnswerWithoutADisplayOrASave) {

@@ -6,10 +6,12 @@
 namespace fryvale {
 
 const char* const kDesktopUsage =
-    "usage: fryvale [--size WxH] [--save FILE] [--assets DIR] [--screenshot FILE --scenario FILE]\n"
+    "usage: fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]\n"
+    "       fryvale --screenshot FILE --scenario FILE [--size WxH] [--save FILE] [--assets DIR]\n"
     "  --size WxH         window size in points (default 1024x768)\n"
     "  --save FILE        save file (default: save.db in the per-user folder for Fryvale)\n"
     "  --assets DIR       folder of pictures, sounds and fonts (default: the built one)\n"
+    "  --record FILE      write the session as a scenario that fryvale-sim replays to the same state\n"
     "  --screenshot FILE  run --scenario FILE without a window and write its last frame as PNG\n";
 
 namespace {
@@ -49,7 +51,7 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     } else if (arg == "--size" || arg == "--save" || arg == "--assets" || arg == "--screenshot" ||
-               arg == "--scenario") {
+               arg == "--scenario" || arg == "--record") {
       if (i + 1 >= argc) return fail(arg + " needs a value");
       value = argv[++i];
     } else {
@@ -65,6 +67,8 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
       out.screenshot = value;
     } else if (arg == "--scenario") {
       out.scenario = value;
+    } else if (arg == "--record") {
+      out.record = value;
     } else {
       return fail("unknown option \"" + arg + "\"");
     }
@@ -72,6 +76,9 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
   }
   if (out.screenshot.empty() != out.scenario.empty()) {
     return fail("--screenshot and --scenario go together: --screenshot OUT.png --scenario FILE");
+  }
+  if (!out.record.empty() && !out.screenshot.empty()) {
+    return fail("--record records a played session; a screenshot of a scenario has nothing to record");
   }
   return true;
 }

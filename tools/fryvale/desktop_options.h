@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the desktop game:
-//   fryvale [--size WxH] [--save FILE] [--assets DIR]
+//   fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]
 //           [--screenshot FILE --scenario FILE]
 #include <string>
 
@@ -14,6 +14,7 @@ struct DesktopOptions {
   std::string assetDir;  // "" = the built asset folder
   std::string screenshot;
   std::string scenario;
+  std::string record;  // "" = the session is not recorded
   bool help = false;
 };
 

@@ -1,9 +1,10 @@
 // fryvale: the desktop game on SDL2.
-//   fryvale [--size WxH] [--save FILE] [--assets DIR]
+//   fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]
 //   fryvale --screenshot OUT.png --scenario FILE [--size WxH] [--save FILE] [--assets DIR]
 //   fryvale --version | --help
 // The second form needs no display: it runs a scenario of fryvale-sim on the
 // real renderer (SDL's offscreen driver) and writes the last frame as PNG.
+// --record writes the played session as a scenario of fryvale-sim.
 #include <SDL.h>
 
 #include <cstdio>
@@ -15,29 +16,22 @@
 #include <string>
 
 #include "engine/director.h"
-#include "engine/log.h"
-#include "engine/save_store.h"
-#include "engine/sdl/desktop_input.h"
-#include "engine/sdl/desktop_loop.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/frame_capture.h"
-#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_system.h"
-#include "engine/view.h"
-#include "game/app/app_delegate.h"
-#include "game/app/demo_class.h"
-#include "game/app/save_identity.h"
 #include "tools/fryvale/about.h"
 #include "tools/fryvale/asset_folder.h"
 #include "tools/fryvale/desktop_options.h"
+#include "tools/fryvale/desktop_session.h"
+#include "tools/fryvale/session_recorder.h"
 #include "tools/sim/runner.h"
 
 namespace {
 
 namespace sdl = engine::sdl;
 
-constexpr const char* kWindowTitle = "Fryvale";
+using fryvale::desktop::kWindowTitle;
 
 constexpr const char* kNoDisplay =
     "fryvale: there is no display to open a window on; to see the game without one, take a screenshot "
@@ -50,29 +44,6 @@ bool readFile(const std::string& path, std::string& out) {
   text << in.rdbuf();
   out = text.str();
   return true;
-}
-
-// The advertisements of the phone build: a desktop shows none, it only says
-// that one was asked for.
-void registerDesktopHost(engine::Director& d) {
-  for (const char* method : {"AdmobFullScreenAds", "ApplovinFullScreenAds"}) {
-    std::string name = method;
-    d.host().registerStaticMethod(fryvale::kHostClass, name, "()V", [name] {
-      engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
-    });
-  }
-}
-
-std::unique_ptr<engine::SaveStore> openSave(const std::string& chosen) {
-  if (!chosen.empty()) return engine::SaveStore::open(chosen, fryvale::kSaveIdentity);
-  char* folder = SDL_GetPrefPath("", "Fryvale");
-  if (folder == nullptr) {
-    engine::log("no per-user folder for the save (%s); progress is not kept after this run", SDL_GetError());
-    return engine::SaveStore::openInMemory();
-  }
-  std::string path = std::string(folder) + "save.db";
-  SDL_free(folder);
-  return engine::SaveStore::open(path, fryvale::kSaveIdentity);
 }
 
 int takeScreenshot(const fryvale::DesktopOptions& options, const std::string& assetDir) {
@@ -140,43 +111,37 @@ void skipUnreachableWayland() {
 }
 
 int play(const fryvale::DesktopOptions& options, const std::string& assetDir) {
+  fryvale::desktop::SessionSetup setup;
+  // A recording that cannot be written is said before any window opens: the
+  // session it would have kept is the point of asking for it.
+  if (!options.record.empty()) {
+    std::string error;
+    setup.recorder = fryvale::desktop::SessionRecorder::open(options.record, &error);
+    if (!setup.recorder) {
+      std::fprintf(stderr, "fryvale: cannot write the recording %s: %s\n", options.record.c_str(), error.c_str());
+      return 1;
+    }
+  }
   skipUnreachableWayland();
   sdl::SdlSystem system;
   if (!system.ok() || noRealDisplay()) {
     std::fputs(kNoDisplay, stderr);
     return 1;
   }
-  auto& d = engine::Director::instance();
-  d.textureCache().setAssetDir(assetDir);
-  d.setView(engine::View::create(kWindowTitle, options.size));
-  d.setStore(openSave(options.savePath));
-  d.setAudio(std::make_unique<sdl::SdlAudio>(assetDir));
-  d.random().seedFromSystem();
-  registerDesktopHost(d);
-
   std::string error;
   auto window = sdl::DesktopWindow::open({kWindowTitle, options.size, false}, &error);
   if (!window) {
     std::fprintf(stderr, "fryvale: no window could be opened (%s); %s", error.c_str(),
                  "a screenshot works without one: fryvale --screenshot OUT.png --scenario FILE\n");
-    d.reset();
     return 1;
   }
-  {
-    sdl::SdlRenderer renderer(window->renderer(), d.textureCache());
-    d.setRenderer(&renderer);
-    d.setTextMeasurer(&renderer.textMeasurer());
-
-    fryvale::AppDelegate app;
-    d.beginCallback();
-    app.launchFinished();
-    d.endCallback();
-
-    sdl::DesktopInput input(d, *window, renderer, &app);
-    sdl::runDesktopLoop(d, *window, input);
-    // Scenes, sound and pictures go while SDL is still up.
-    d.reset();
-  }
+  setup.size = options.size;
+  setup.savePath = options.savePath;
+  setup.assetDir = assetDir;
+  setup.seed = fryvale::desktop::systemSeed();
+  fryvale::desktop::DesktopSession session(std::move(setup), *window);
+  while (session.runFrame()) session.sleepOutFrame();
+  session.finish();
   return 0;
 }
 

@@ -1,0 +1,100 @@
+#include "tools/fryvale/desktop_session.h"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "engine/sdl/desktop_input.h"
+#include "engine/sdl/desktop_window.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/view.h"
+#include "game/app/app_delegate.h"
+#include "game/app/demo_class.h"
+#include "game/app/save_identity.h"
+#include "tools/fryvale/session_recorder.h"
+
+namespace fryvale::desktop {
+namespace {
+
+namespace sdl = engine::sdl;
+
+// The advertisements of the phone build: a desktop shows none, it only says
+// that one was asked for.
+void registerDesktopHost(engine::Director& d) {
+  for (const char* method : {"AdmobFullScreenAds", "ApplovinFullScreenAds"}) {
+    std::string name = method;
+    d.host().registerStaticMethod(kHostClass, name, "()V", [name] {
+      engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
+    });
+  }
+}
+
+std::unique_ptr<engine::SaveStore> openSave(const std::string& chosen) {
+  if (!chosen.empty()) return engine::SaveStore::open(chosen, kSaveIdentity);
+  char* folder = SDL_GetPrefPath("", "Fryvale");
+  if (folder == nullptr) {
+    engine::log("no per-user folder for the save (%s); progress is not kept after this run", SDL_GetError());
+    return engine::SaveStore::openInMemory();
+  }
+  std::string path = std::string(folder) + "save.db";
+  SDL_free(folder);
+  return engine::SaveStore::open(path, kSaveIdentity);
+}
+
+}  // namespace
+
+uint32_t systemSeed() {
+  std::random_device device;
+  return device();
+}
+
+DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) : setup_(std::move(setup)) {
+  auto& d = engine::Director::instance();
+  d.textureCache().setAssetDir(setup_.assetDir);
+  d.setView(engine::View::create(kWindowTitle, setup_.size));
+  d.setStore(openSave(setup_.savePath));
+  d.setAudio(std::make_unique<sdl::SdlAudio>(setup_.assetDir));
+  d.random().seed(setup_.seed);
+  registerDesktopHost(d);
+
+  // The loop draws once a displayed frame itself, so the director has no
+  // renderer to draw with at every step; labels are still measured by it.
+  renderer_ = std::make_unique<sdl::SdlRenderer>(window.renderer(), d.textureCache());
+  d.setTextMeasurer(&renderer_->textMeasurer());
+
+  app_ = std::make_unique<AppDelegate>();
+  input_ = std::make_unique<sdl::DesktopInput>(d, window, *renderer_, app_.get());
+  if (setup_.recorder) {
+    setup_.recorder->begin(d, setup_.seed, setup_.size, input_->gameInput());
+    input_->setTarget(setup_.recorder.get());
+  }
+  launchedAt_ = d.frames();
+  d.beginCallback();
+  app_->launchFinished();
+  d.endCallback();
+  loop_ = std::make_unique<sdl::DesktopLoop>(d, window, *input_, *renderer_, setup_.now);
+}
+
+DesktopSession::~DesktopSession() { finish(); }
+
+uint64_t DesktopSession::steps() const { return engine::Director::instance().frames() - launchedAt_; }
+
+void DesktopSession::finish() {
+  if (finished_) return;
+  finished_ = true;
+  auto& d = engine::Director::instance();
+  if (setup_.recorder) setup_.recorder->finish();
+  d.end();
+  // Scenes, sound and pictures go while SDL is still up.
+  d.reset();
+  loop_.reset();
+  input_.reset();
+  app_.reset();
+  renderer_.reset();
+}
+
+}  // namespace fryvale::desktop
