@@ -19,9 +19,9 @@ constexpr int kBackKey = 6;
 constexpr int kMaxFingers = 3;
 constexpr int kFingerIds = 10;
 constexpr size_t kRecentInputs = 16;
-// About three new things a second: quick enough to mash, slow enough that
-// timers and walks run between.
-constexpr uint32_t kStartOneIn = 20;
+// About six new things a second: a finger mashing the screen, with the
+// rests and lifts between letting timers and walks run.
+constexpr uint32_t kStartOneIn = 10;
 
 engine::Layer* runningScreen() {
   auto& d = engine::Director::instance();
@@ -92,21 +92,21 @@ void Monkey::startSomething(engine::Layer* screen) {
     quickDrag();
   } else if (roll < 75) {
     startFinger(30 + below(150), below(2) == 0);  // a long press, perhaps wandering
-  } else if (roll < 85) {
+  } else if (roll < 87) {
     // Another finger while one is down, else two at once.
     if (fingers_.empty()) startFinger(1 + below(60), true);
     startFinger(1 + below(60), below(2) == 0);
-  } else if (roll < 91) {
+  } else if (roll < 93) {
     // Rarely in the kitchen, so that levels run on to their end now and then.
     if (screen != nullptr && std::strcmp(screen->screenName(), "MainScreen") == 0) return;
     if (screen != nullptr && std::strcmp(screen->screenName(), "PlayArea") == 0 && below(20) != 0) return;
     note("key back");
     ++counts_.backKeys;
     engine::Director::instance().keyReleased(kBackKey);
-  } else if (roll < 94) {
+  } else if (roll < 95) {
     goToBackground();
   } else {
-    restFrames_ = 60 + below(15 * 60);  // let the game run untouched for a while
+    restFrames_ = 30 + below(9 * 30);  // let the game run untouched for a while
   }
 }
 
@@ -160,13 +160,13 @@ void Monkey::liftAll() {
 }
 
 // Fingers lift as the application leaves the screen; it stays away up to
-// ten seconds, now and then a minute.
+// five seconds, now and then a minute.
 void Monkey::goToBackground() {
   liftAll();
   note("background");
   ++counts_.backgrounds;
   hands_.background();
-  backgroundFrames_ = below(10) == 0 ? 60 * 60 : 1 + below(600);
+  backgroundFrames_ = below(20) == 0 ? 60 * 60 : 1 + below(300);
 }
 
 int Monkey::freeFingerId() const {

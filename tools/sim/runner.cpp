@@ -300,6 +300,7 @@ std::string Runner::runMonkey(const Command& c) {
   Monkey monkey(c.monkeySeed, std::move(hands));
   std::string broken = monkey.play(std::llround(c.seconds * 60));
   monkeyCounts_ = monkey.counts();
+  if (options_.monkeyDone) options_.monkeyDone(c.monkeySeed, monkeyCounts_);
   if (broken.empty()) return "";
   brokenInvariant_ = true;
   return fail(c, broken);

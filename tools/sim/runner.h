@@ -38,6 +38,8 @@ struct Options {
   uint32_t seed = 1;             // of the Director's random source
   std::string assetDir = defaultAssetDir();
   bool echoLog = false;          // also copy the game's log lines to stderr
+  // Told what each `monkey` did once it stops (nothing by default).
+  std::function<void(uint32_t seed, const MonkeyCounts&)> monkeyDone;
   // Receives each dump line (without newline). Default: stdout, flushed.
   std::function<void(const std::string&)> output;
 };
