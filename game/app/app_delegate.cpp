@@ -35,13 +35,17 @@ bool AppDelegate::launchFinished() {
 
 void AppDelegate::enteredBackground() {
   auto& director = engine::Director::instance();
+  // A second report while away must not take our own pause for the game's.
+  if (!inBackground_) pausedBeforeBackground_ = director.isPaused();
+  inBackground_ = true;
   director.pause();
   director.audio().pauseBackgroundMusic();
 }
 
 void AppDelegate::willEnterForeground() {
   auto& director = engine::Director::instance();
-  director.resume();
+  if (!pausedBeforeBackground_) director.resume();
+  inBackground_ = false;
   director.audio().resumeBackgroundMusic();
 }
 

@@ -14,8 +14,13 @@ class AppDelegate : public engine::Application {
   bool launchFinished() override;
   // Freezes timers and actions and pauses the music.
   void enteredBackground() override;
-  // Undoes enteredBackground.
+  // Undoes enteredBackground; an engine the game had paused itself (the
+  // pause popup) stays paused.
   void willEnterForeground() override;
+
+ private:
+  bool inBackground_ = false;
+  bool pausedBeforeBackground_ = false;
 };
 
 }  // namespace fryvale

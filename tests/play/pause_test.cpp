@@ -115,6 +115,38 @@ TEST(Pause, PressedInTheLastSecondTheLevelStillEnds) {
   EXPECT_FALSE(p.backKeySwitch());
 }
 
+
+// Mended: coming back from the background would resume the engine under the
+// pause popup, so the clock and the customers ran on while every touch and
+// the back key were off. The level stays paused until the resume button;
+// away from the popup, coming back still lets the level go on.
+TEST(Pause, PopupStillHoldsTheLevelAfterTheBackground) {
+  PlayRun run;
+  run.openLevel(0);
+  PlayArea& p = run.play();
+  run.run("wait 8\n");
+  p.pressPauseButton();
+  run.run("wait 1\n");
+  ASSERT_TRUE(engine::Director::instance().isPaused());
+  const float timeLeft = p.timeLeft;
+  const float patience = p.patienceBar[0]->percentage();
+
+  run.run("background\nwait 3\nforeground\nwait 5\n");
+  EXPECT_TRUE(engine::Director::instance().isPaused());
+  EXPECT_EQ(p.timeLeft, timeLeft);
+  EXPECT_EQ(p.patienceBar[0]->percentage(), patience);
+  for (engine::Node* n : pausePopup(p)) EXPECT_EQ(n->scaleX(), scaleX);
+
+  p.resumeButton->activate();
+  run.run("wait 1\n");
+  EXPECT_EQ(p.timeLeft, timeLeft - 1);
+
+  // Told twice that it went away, it still comes back running.
+  run.run("background\nwait 3\nbackground\nforeground\n");
+  EXPECT_FALSE(engine::Director::instance().isPaused());
+  run.run("wait 1\n");
+  EXPECT_EQ(p.timeLeft, timeLeft - 2);
+}
 TEST(BackKey, LeavesAtOnceWithoutSaving) {
   PlayRun run;
   run.openLevel(5, "store int currentLevel 2\nstore int globleCoin 40\n");
