@@ -30,8 +30,12 @@ class MonkeyTest : public ::testing::Test {
   }
   void SetUp() override { start(); }
 
-  PlayArea* playArea() {
-    return dynamic_cast<PlayArea*>(engine::Director::instance().runningScene()->screen());
+  // The first level's kitchen with nothing held, as a touch would leave it.
+  PlayArea* openKitchen() {
+    EXPECT_EQ(runner->runScript("launch\nopen PlayArea 0\nwait 0.1\n"), "");
+    auto* kitchen = dynamic_cast<PlayArea*>(runner->screen());
+    if (kitchen != nullptr) kitchen->pickedIndex = -1;
+    return kitchen;
   }
 
   // A rich player with every upgrade, so that the shop and the full kitchen
@@ -88,10 +92,8 @@ TEST_F(MonkeyTest, StopsAtAStoredValueOutOfRange) {
 }
 
 TEST_F(MonkeyTest, StopsAtAnItemLeftRaisedOnceTheFingerLifts) {
-  ASSERT_EQ(runner->runScript("launch\nopen PlayArea 0\nwait 0.1\n"), "");
-  PlayArea* kitchen = playArea();
+  PlayArea* kitchen = openKitchen();
   ASSERT_NE(kitchen, nullptr);
-  kitchen->pickedIndex = -1;
   kitchen->fullGlass[1]->setLocalZOrder(100);
   std::string error = runner->runScript("monkey 30 5\n");
   EXPECT_NE(error.find("monkey 5: held item fullGlass[1] is still at z-order 100 though no finger is down and "
@@ -103,10 +105,8 @@ TEST_F(MonkeyTest, StopsAtAnItemLeftRaisedOnceTheFingerLifts) {
 }
 
 TEST_F(MonkeyTest, AnItemAtTheTopIsHeldOnlyWhileTheDragStateSaysSo) {
-  ASSERT_EQ(runner->runScript("launch\nopen PlayArea 0\nwait 0.1\n"), "");
-  PlayArea* kitchen = playArea();
+  PlayArea* kitchen = openKitchen();
   ASSERT_NE(kitchen, nullptr);
-  kitchen->pickedIndex = -1;
   EXPECT_EQ(checkNothingLeftHeld(ScreenNodes(*kitchen)), "") << "the start popup sits at z-order 100 too";
   kitchen->cupcake[10]->setLocalZOrder(100);
   EXPECT_EQ(checkNothingLeftHeld(ScreenNodes(*kitchen)),
