@@ -159,10 +159,11 @@ void Monkey::liftAll() {
   }
 }
 
-// Fingers lift as the application leaves the screen; it stays away up to
-// five seconds, now and then a minute.
+// Half the time the fingers lift as the application leaves the screen, else
+// they stay down and lift after it is back. It stays away up to five
+// seconds, now and then a minute.
 void Monkey::goToBackground() {
-  liftAll();
+  if (below(2) == 0) liftAll();
   note("background");
   ++counts_.backgrounds;
   hands_.background();
