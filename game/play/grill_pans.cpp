@@ -186,8 +186,9 @@ void putBack(PlayArea& p, const PanKind& k, int i) {
   if (k.food[i]->opacity() == states::kBurnt) burn(p, k, i);
 }
 
-void empty(const PanKind& k, int i) {
+void empty(PlayArea& p, const PanKind& k, int i) {
   assertPan(i);
+  p.unschedule(k.burnCallback[i]);
   layOnPan(k, i);
   k.food[i]->setOpacity(states::kPanEmpty);
   // Binned burnt food leaves no smoke behind on the empty pan.
@@ -217,7 +218,7 @@ void PlayArea::takePattyFromPan(int i) { takeOff(*this, patties(*this), i); }
 void PlayArea::takeSausageFromPan(int i) { takeOff(*this, sausages(*this), i); }
 void PlayArea::returnPattyToPan(int i) { putBack(*this, patties(*this), i); }
 void PlayArea::returnSausageToPan(int i) { putBack(*this, sausages(*this), i); }
-void PlayArea::emptyPattyPan(int i) { empty(patties(*this), i); }
-void PlayArea::emptySausagePan(int i) { empty(sausages(*this), i); }
+void PlayArea::emptyPattyPan(int i) { empty(*this, patties(*this), i); }
+void PlayArea::emptySausagePan(int i) { empty(*this, sausages(*this), i); }
 
 }  // namespace fryvale

@@ -54,8 +54,9 @@ inline void popAfter(engine::Node* n, float wait, float sx, float sy) {
 // knows; any other value places no unit of that station.
 inline bool countInRange(int count, int highest) { return count >= 1 && count <= highest; }
 
-// How many units of a station stand in the kitchen: the stored count when the
-// station knows it, otherwise none.
+// How many units of a station stand in the kitchen: the stored count when
+// the station knows it, otherwise none. Loops over units use this, never the
+// raw stored value, so a bad save cannot index past a station's arrays.
 inline int unitsPlaced(const char* key, int highest) {
   const int n = storedInt(key);
   return countInRange(n, highest) ? n : 0;

@@ -23,10 +23,15 @@
 //   level_end.cpp    the result popup, its saves, restart and the ways out
 //   upgrade_button.cpp  the play area's way into the shop
 //   touch_began.cpp, touch_moved.cpp, touch_ended.cpp   input dispatch only
+//   *_hands.cpp      what the cook's hands do at each station: take, drop,
+//                    put back (assembly, condiment, cupcake, cola_fries, grill)
+//   serving.cpp      what every drop shares: serve, correct drop, the bin
 //   dump_fields.cpp  the fields for the scenario runner's dump
 // Places shared by set-up and play are in kitchen_places.h; the placing and
 // store-reading helpers in layout_helpers.h; the stations' opacity states in
 // station_states.h and the pieces of their timed runs in run_helpers.h.
+#include <functional>
+
 #include "engine/action.h"
 #include "engine/bar_indicator.h"
 #include "engine/events.h"
@@ -382,6 +387,91 @@ class PlayArea : public engine::Layer {
 
   // Fills glass j of the cola dispenser (funSoda).
   void fillGlass(int j);
+
+  // --- the player's hands --------------------------------------------------------
+  // Touch began: each try answers whether it applied; the first that does
+  // ends the handling. The trays answer more finely, as a busy tray skips the
+  // condiments.
+  enum class TrayTap { Missed, Used, NothingFree };
+  void tapTouchedTarget();
+  bool tapPauseButton();
+  bool tapRefillButton();
+  bool tapFryerBasket();
+  TrayTap tapTrays();
+  bool putBunInFreeBurgerSlot();
+  bool putBunInFreeHotdogSlot();
+  bool takeCabbage();
+  bool takeTomato();
+  bool takeKetchup();
+  bool pickUpGlass();
+  bool pickUpPortion();
+  bool pickUpPattyFromPan();
+  bool pickUpBurger();
+  bool pickUpSausageFromPan();
+  bool pickUpHotdog();
+  bool pickUpWarmPatty();
+  bool pickUpWarmSausage();
+  bool pickUpCupcake();
+  bool collectTappedCoin();
+  bool pickUpMachinePatty();
+  bool pickUpMachineSausage();
+
+  // Touch moved: the held item follows the drag point, then its drops are
+  // tried; a drop ends the drag.
+  void dragHeldItem();
+  void follow(engine::Node* item);
+  void dropGlass(int k);
+  void dropPortion(int k);
+  void dropCookedPatty(int k);
+  void binBurntPatty(int k);
+  void dropBurger(int k);
+  void dropCookedSausage(int k);
+  void binBurntSausage(int k);
+  void dropHotdog(int k);
+  bool serveOrBinBuilt(engine::Sprite* built, engine::Sprite* const (&icons)[4]);
+  void dropCabbage();
+  void dropBurgerTopping(engine::Sprite* held, engine::Sprite* const (&layer)[3]);
+  void dropTomato();
+  void dropKetchup();
+  void dropWarmPatty(int k);
+  void dropWarmSausage(int k);
+  void dropCupcake(int c);
+  void dropMachinePatty();
+  void dropMachineSausage();
+  enum class GrillFood { Patty, Sausage };
+  void dropGrillFood(engine::Sprite* food, GrillFood kind, const std::function<void()>& used);
+  void binBurntFood(engine::Sprite* food, engine::Sprite* burnSmoke, const std::function<void()>& used);
+
+  // What every drop shares.
+  bool overlaps(const engine::Node* dragged, const engine::Node* target) const;
+  // The first seat whose icon of this kind has popped in under the dragged
+  // cola, fries or cupcake, or -1.
+  int seatReadyFor(const engine::Node* item, engine::Sprite* const (&icons)[4]) const;
+  void serveAt(int seat, engine::Node* icon);
+  void correctDrop(const engine::Node* target);
+  void throwAway(int penalty);
+  void endDrag() { pickedIndex = -1; }
+  // A topping or the patty is in bun j: place its layers and write its code.
+  void layOutBurger(int j);
+  void clearBurgerSlot(int k);
+  void clearHotdogSlot(int k);
+  // The first bun of the slots in use that the dragged item is over and that
+  // still lacks the given filling, or -1.
+  int bunLacking(const engine::Node* dragged, engine::Sprite* const (&buns)[3], engine::Sprite* const (&filling)[3],
+                 const char* slotCountKey) const;
+  // The first seat whose icon of this kind shows and asks for the dragged
+  // burger's or hot dog's code, or -1.
+  int seatWantingCode(const engine::Sprite* built, engine::Sprite* const (&icons)[4]) const;
+  // The first free warmer slot the dragged item is over, or -1.
+  int freeWarmerSlotUnder(const engine::Node* dragged) const;
+
+  // Touch ended: the held item goes home.
+  void putBackHeldItem();
+  void putBackIngredient(engine::Sprite* held, const engine::Node* home);
+  void putBackBurger(int k);
+  void putBackHotdog(int k);
+  void putBackWarmFood(engine::Sprite* food, int k);
+  void putBackCupcake();
 
   // The order tick's steps for a seated customer, in the order Timer runs them.
   void placeNewOrder(int s);

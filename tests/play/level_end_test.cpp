@@ -12,39 +12,12 @@
 #include "game/app/save_identity.h"
 #include "game/app/screen_making.h"
 #include "tests/play/counter_run.h"
+#include "tests/support/recording_store.h"
 
 namespace fryvale::testing {
 namespace {
 
 int stored(const char* key) { return engine::Director::instance().store().getInt(key); }
-
-// The real save file behind a log of what is written and when it is flushed.
-class RecordingStore final : public engine::SaveStore {
- public:
-  explicit RecordingStore(std::unique_ptr<engine::SaveStore> inner) : inner_(std::move(inner)) {}
-  bool getBool(const std::string& key) override { return inner_->getBool(key); }
-  int32_t getInt(const std::string& key) override { return inner_->getInt(key); }
-  void setBool(const std::string& key, bool value) override {
-    ops.push_back("set " + key);
-    inner_->setBool(key, value);
-  }
-  void setInt(const std::string& key, int32_t value) override {
-    ops.push_back("set " + key);
-    inner_->setInt(key, value);
-  }
-  void flush() override {
-    ops.push_back("flush");
-    inner_->flush();
-  }
-  std::vector<Entry> entries() override { return inner_->entries(); }
-  bool persistent() const override { return inner_->persistent(); }
-  const std::string& path() const override { return inner_->path(); }
-
-  std::vector<std::string> ops;
-
- private:
-  std::unique_ptr<engine::SaveStore> inner_;
-};
 
 struct ClockEndCase {
   int level;
@@ -131,8 +104,9 @@ TEST_P(Result, ShowsAndSavesTheLevel) {
   p.lostCustomers = c.lostCustomers;
   for (int k = 0; k < 3; ++k) p.starLit[k]->setScale(k < c.litStars ? scaleX : 0, k < c.litStars ? scaleY : 0);
   auto& director = engine::Director::instance();
-  auto* recording = new RecordingStore(engine::SaveStore::open(run.runner().savePath(), kSaveIdentity));
-  director.setStore(std::unique_ptr<engine::SaveStore>(recording));
+  std::vector<std::string> ops;
+  director.setStore(std::make_unique<test_support::RecordingStore>(
+      engine::SaveStore::open(run.runner().savePath(), kSaveIdentity), ops));
   run.runner().headlessAudio()->clearRequests();
   run.run("frames 60\n");
   ASSERT_NE(p.resultMenu, nullptr);
@@ -153,10 +127,10 @@ TEST_P(Result, ShowsAndSavesTheLevel) {
 
   // Mended: the result is committed by one flush after the balance, so it is
   // saved whole or not at all.
-  ASSERT_FALSE(recording->ops.empty());
-  EXPECT_EQ(recording->ops.back(), "flush");
-  EXPECT_EQ(std::count(recording->ops.begin(), recording->ops.end(), "flush"), 1);
-  EXPECT_EQ(recording->ops[recording->ops.size() - 2], "set globleCoin");
+  ASSERT_GE(ops.size(), 2u);
+  EXPECT_EQ(ops.back(), "flush");
+  EXPECT_EQ(std::count(ops.begin(), ops.end(), "flush"), 1);
+  EXPECT_EQ(ops[ops.size() - 2], "globleCoin=" + std::to_string(c.coinsAfter));
   // And it is on disk: a second connection reads it.
   auto reader = engine::SaveStore::open(run.runner().savePath(), kSaveIdentity);
   EXPECT_EQ(reader->getInt("globleCoin"), c.coinsAfter);
