@@ -71,12 +71,13 @@ std::string Monkey::play(int64_t frames) {
     ++counts_.frames;
     if (std::string broken = checkScreenChange(); !broken.empty()) return failure(broken);
   }
-  liftAll();
+  // The run ends in the foreground with every finger lifted, as a player leaves it.
   if (backgroundFrames_ > 0) {
     backgroundFrames_ = 0;
     note("foreground");
     hands_.foreground();
   }
+  liftAll();
   if (std::string broken = checkAll(); !broken.empty()) return failure(broken);
   return "";
 }
