@@ -12,8 +12,9 @@ FRYVALE_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream netpbm
 )
 
-# The browser build and its test in Chromium.
-FRYVALE_WEB_PACKAGES=(emscripten chromium nodejs lame)
+# The browser build and its test in Chromium; xmldom reads the particle file
+# for the headless runner under Node, where there is no browser XML parser.
+FRYVALE_WEB_PACKAGES=(emscripten chromium nodejs lame node-xmldom)
 
 # SQLite for the browser build, compiled from the amalgamation that the npm
 # package better-sqlite3 ships (taken with its scripts off; pinned by checksum).

@@ -39,7 +39,10 @@ constexpr const char* kAutoCheckpoint = "PRAGMA wal_autocheckpoint = 8192";
 constexpr const char* kCheckpoint = "PRAGMA wal_checkpoint(TRUNCATE)";
 // After a checkpoint the log file shrinks back to this size.
 constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 1048576";
-// Another program holding the file gets this long before we give up.
-constexpr int kBusyTimeoutMs = 200;
+// Another program holding the file gets this long before we give up. Its
+// writes take microseconds, but a second instance starting at the same moment
+// on a loaded machine can be kept waiting far longer than that, and giving up
+// means playing without saving.
+constexpr int kBusyTimeoutMs = 2000;
 
 }  // namespace engine::save_layout

@@ -29,24 +29,33 @@ LabelCanvases::~LabelCanvases() {
   for (auto& [label, e] : entries_) fv_drop(e.canvas);
 }
 
-int LabelCanvases::canvasFor(const Label& label, float pixelsPerPoint) {
+int LabelCanvases::canvasFor(const Label& label, float pixelsPerPoint, int* pixelWidth) {
   int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
   Entry& e = entries_[&label];
   e.lastDrawn = frame_;
   LabelLook look = LabelLook::of(label, pixels);
-  if (e.look == look) return e.canvas;
+  if (!(e.look == look)) render(e, std::move(look), pixelsPerPoint);
+  if (pixelWidth != nullptr) *pixelWidth = e.width;
+  return e.canvas;
+}
+
+void LabelCanvases::render(Entry& e, LabelLook look, float pixelsPerPoint) {
+  int pixels = look.pixels;
   e.look = std::move(look);
   const LabelLook& l = e.look;
   if (l.text.empty()) {
     fv_drop(e.canvas);
     e.canvas = 0;
-    return 0;
+    e.width = 0;
+    return;
   }
   float outline = 0;
   if (l.outlineWidth > 0) outline = std::max(1.0f, std::round(l.outlineWidth * pixelsPerPoint));
+  bool boxed = l.box.width > 0 && l.box.height > 0;
   e.canvas = fv_label(e.canvas, l.text.c_str(), l.font.c_str(), static_cast<float>(pixels), css(l.fill).c_str(),
-                      css(l.outline).c_str(), outline, alignCode(l.align));
-  return e.canvas;
+                      css(l.outline).c_str(), outline, alignCode(l.align), boxed ? l.box.width * pixelsPerPoint : 0,
+                      boxed ? l.box.height * pixelsPerPoint : 0);
+  e.width = fv_label_width(e.canvas);
 }
 
 void LabelCanvases::endFrame() {

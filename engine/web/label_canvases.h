@@ -19,9 +19,9 @@ class LabelCanvases {
   LabelCanvases(const LabelCanvases&) = delete;
   LabelCanvases& operator=(const LabelCanvases&) = delete;
 
-  // The canvas handle of the label's text at pixelsPerPoint; 0 when there
-  // is nothing to draw.
-  int canvasFor(const Label& label, float pixelsPerPoint);
+  // The canvas handle of the label's text at pixelsPerPoint, 0 when there
+  // is nothing to draw; *pixelWidth, when asked, is its width in pixels.
+  int canvasFor(const Label& label, float pixelsPerPoint, int* pixelWidth = nullptr);
   // Called once a frame: forgets the labels not drawn for a while.
   void endFrame();
 
@@ -31,8 +31,11 @@ class LabelCanvases {
   struct Entry {
     LabelLook look;
     int canvas = 0;
+    int width = 0;
     uint64_t lastDrawn = 0;
   };
+
+  void render(Entry& e, LabelLook look, float pixelsPerPoint);
 
   std::unordered_map<const Label*, Entry> entries_;
   uint64_t frame_ = 0;

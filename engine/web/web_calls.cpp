@@ -33,11 +33,12 @@ EM_JS(void, fv_measure, (const char* text, const char* fontFile, float pixels, f
 });
 EM_JS(int, fv_label,
       (int old, const char* text, const char* fontFile, float pixels, const char* fill, const char* outline,
-       float outlinePixels, int align),
+       float outlinePixels, int align, float boxWidth, float boxHeight),
       {
         return FV.label(old, UTF8ToString(text), UTF8ToString(fontFile), pixels, UTF8ToString(fill),
-                        UTF8ToString(outline), outlinePixels, align);
+                        UTF8ToString(outline), outlinePixels, align, boxWidth, boxHeight);
       });
+EM_JS(int, fv_label_width, (int handle), { return FV.labelWidth(handle); });
 
 EM_JS(void, fv_play_music, (const char* file, int loop), { FV.audio.playMusic(UTF8ToString(file), loop != 0); });
 EM_JS(void, fv_stop_music, (), { FV.audio.stopMusic(); });

@@ -24,8 +24,11 @@ void fv_draw_clipped(int handle, float density, const float* m, const float* pol
 
 // width and height in pixels of text in the font at pixels.
 void fv_measure(const char* text, const char* fontFile, float pixels, float* width, float* height);
+// boxWidth, boxHeight: the label's box in pixels, 0 for none.
 int fv_label(int old, const char* text, const char* fontFile, float pixels, const char* fill, const char* outline,
-             float outlinePixels, int align);
+             float outlinePixels, int align, float boxWidth, float boxHeight);
+// The width in pixels of a label's canvas.
+int fv_label_width(int handle);
 
 void fv_play_music(const char* file, int loop);
 void fv_stop_music();

@@ -20,6 +20,16 @@ var FV = {
   frames: 0,       // frames drawn (the page's test waits on it)
 
   log: function (text) { console.log(text); },
+  // The game's state as fryvale-sim dumps it, with only the fields named
+  // (an array of names) or all of them.
+  dump: function (names) {
+    var list = allocateUTF8((names || []).join(' '));
+    try {
+      return JSON.parse(UTF8ToString(Module['_fryvale_web_dump'](list)));
+    } finally {
+      _free(list);
+    }
+  },
 
   // ---- start-up: save folder, fonts, save lock; then the engine begins ----
   boot: function () {
@@ -230,6 +240,10 @@ var FV = {
   drop: function (h) {
     if (h > 0 && h < FV.handles.length) FV.handles[h] = null;
   },
+  labelWidth: function (h) {
+    var p = FV.handles[h];
+    return p && p.kind === 'label' ? p.canvas.width : 0;
+  },
 
   // What to draw for a handle at a density: an image or canvas, or null
   // while it is loading; 'placeholder' for a picture that cannot be read.
@@ -339,19 +353,49 @@ var FV = {
     for (var i = 0; i < lines.length; i++) widest = Math.max(widest, g.measureText(lines[i]).width);
     return [widest, FV.metrics(g).height * lines.length];
   },
-  // A label's text, outline under fill, on a canvas of its own.
-  label: function (old, text, file, pixels, fill, outline, outlinePx, align) {
+  // The lines of text broken at spaces so that each fits width pixels;
+  // words are never split, so a word wider than that has a line of its own.
+  wrapLines: function (g, paragraphs, width) {
+    var lines = [];
+    paragraphs.forEach(function (paragraph) {
+      var line = null;
+      paragraph.split(' ').forEach(function (word) {
+        var longer = line === null ? word : line + ' ' + word;
+        if (line !== null && g.measureText(longer).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line = longer;
+        }
+      });
+      lines.push(line === null ? '' : line);
+    });
+    return lines;
+  },
+  // A label's text, outline under fill, on a canvas of its own. With a box
+  // (boxW, boxH in pixels; 0 for none) the text wraps at the box's width and
+  // is set from its top; the canvas is the box, widened evenly where a word
+  // is wider than it.
+  label: function (old, text, file, pixels, fill, outline, outlinePx, align, boxW, boxH) {
     if (old > 0) FV.drop(old);
     var c = document.createElement('canvas');
     var g = c.getContext('2d');
     g.font = FV.fontFor(file, pixels);
+    var pad = outlinePx;
+    var boxed = boxW > 0 && boxH > 0;
     var lines = text.split('\n');
+    if (boxed) lines = FV.wrapLines(g, lines, boxW - 2 * pad);
     var widths = lines.map(function (l) { return g.measureText(l).width; });
     var widest = Math.max.apply(null, widths);
     var m = FV.metrics(g);
-    var pad = outlinePx;
-    c.width = Math.max(1, Math.ceil(widest + 2 * pad));
-    c.height = Math.max(1, Math.ceil(m.height * lines.length + 2 * pad));
+    if (boxed) {
+      c.width = Math.max(1, Math.round(boxW), Math.ceil(widest + 2 * pad));
+      c.height = Math.max(1, Math.round(boxH));
+      widest = c.width - 2 * pad;
+    } else {
+      c.width = Math.max(1, Math.ceil(widest + 2 * pad));
+      c.height = Math.max(1, Math.ceil(m.height * lines.length + 2 * pad));
+    }
     g.font = FV.fontFor(file, pixels);
     g.textBaseline = 'alphabetic';
     g.lineJoin = 'round';

@@ -93,7 +93,7 @@ PanKind sausages(PlayArea& p) {
            &PlayArea::funBurnSausage4}};
 }
 
-void assertPan(int i) { assert(i >= 0 && i < 4 && "pan index out of range"); }
+void assertPan([[maybe_unused]] int i) { assert(i >= 0 && i < 4 && "pan index out of range"); }
 
 // Back on pan i with its runs stopped: drawn smaller the further back the
 // pan, at its pan point.
@@ -175,8 +175,12 @@ void takeOff(PlayArea& p, const PanKind& k, int i) {
   food->stopAllActions();
   food->setLocalZOrder(100);
   layout::standardScale(food);
-  k.smoke[i]->setOpacity(0);
-  k.burnSmoke[i]->setOpacity(0);
+  // Food burnt a moment ago still has its smoke fading in, which would bring
+  // the smoke back onto the held food.
+  for (engine::Sprite* s : {k.smoke[i], k.burnSmoke[i]}) {
+    s->stopAllActions();
+    s->setOpacity(0);
+  }
 }
 
 void putBack(PlayArea& p, const PanKind& k, int i) {

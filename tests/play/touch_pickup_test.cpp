@@ -238,6 +238,22 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
+// Taken off its pan the moment it burns, while its burn smoke is still
+// fading in, the patty leaves that smoke behind: it stays at opacity 0.
+TEST_F(Hands, PattyTakenAsItBurnsCarriesNoSmoke) {
+  open();
+  tap(p().beefTray);
+  wait(12.0f);
+  frames(1);
+  ASSERT_EQ(p().beefOnPan[0]->opacity(), 253);
+  ASSERT_GT(p().beefBurnSmoke[0]->numberOfRunningActions(), 0);
+  down(p().beefOnPan[0]);
+  ASSERT_EQ(p().pickedIndex, 0);
+  wait(0.2f);
+  EXPECT_EQ(p().beefBurnSmoke[0]->opacity(), 0);
+  EXPECT_EQ(p().beefSmoke[0]->opacity(), 0);
+}
+
 // The shop opens through a 1 s fade; nothing of the level is saved.
 TEST_F(Hands, UpgradeButtonLeavesForTheShop) {
   open(kFullKitchen + "global globleKitchen 1\nstore int currentLevel 7\n");

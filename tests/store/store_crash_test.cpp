@@ -3,19 +3,17 @@
 // reports each flush that returned through a pipe, and is killed with
 // SIGKILL at a random moment (sometimes while it is still opening the file).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "game/app/save_identity.h"
+#include "kill_run.h"
 #include "store_test_support.h"
 
 namespace {
@@ -43,28 +41,13 @@ std::string slotKey(int slot) { return engine::format("slot_%03d_%s", slot, std:
 // Starts a writer, kills it after the given pause and returns the last value
 // it reported, or -1 when it reported none.
 int32_t runWriterAndKill(const std::string& path, bool waitForFirstFlush, std::chrono::microseconds pause) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    ADD_FAILURE() << "pipe failed";
-    return -1;
-  }
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    writeUntilKilled(path, fds[1]);
-  }
-  close(fds[1]);
+  store_test::Child child([&](int fd) { writeUntilKilled(path, fd); });
   int32_t last = -1;
   int32_t value = 0;
-  if (waitForFirstFlush && read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) last = value;
+  if (waitForFirstFlush && child.read(&value, sizeof value)) last = value;
   std::this_thread::sleep_for(pause);
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) last = std::max(last, value);
-  close(fds[0]);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-      << "the writer stopped by itself, exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  EXPECT_EQ(child.kill(), "") << "the writer did not live until the kill";
+  while (child.read(&value, sizeof value)) last = std::max(last, value);
   return last;
 }
 
@@ -72,9 +55,8 @@ TEST(StoreCrash, KilledWritersLoseNothingFlushedAndTearNothing) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
   // A fresh seed each run; FRYVALE_CRASH_SEED replays the one a failure names.
-  const char* given = std::getenv("FRYVALE_CRASH_SEED");
-  const unsigned seed = given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with FRYVALE_CRASH_SEED=" + std::to_string(seed) + ")");
+  const unsigned seed = store_test::killSeed();
+  SCOPED_TRACE(store_test::replayHint(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> pauseMicros(0, 15000);
 

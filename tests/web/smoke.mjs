@@ -1,21 +1,27 @@
 // The browser build in headless Chromium, touched as a player would:
 // the page loads, the title screen shows, a touch on PLAY leads to the level
-// select (with sound), a level opens; a hidden page pauses the music; a
-// second tab plays without touching the first one's save; Escape goes back;
-// a reload in the same profile keeps the save; a damaged save is set aside.
-//   node smoke.mjs SITE_FOLDER OUT_FOLDER
+// select (with sound), a level opens; a hidden page pauses the music; the
+// level is played by touch to its result, a cola served onto its order and
+// its coin collected on the way; a second tab plays without touching the
+// first one's save; Escape goes back; a reload in the same profile keeps the
+// save; the shop sets its boxed text as the desktop does; a damaged save is
+// set aside.
+//   node smoke.mjs SITE_FOLDER OUT_FOLDER [UPGRADED_SAVE]
+// UPGRADED_SAVE: a save file of a fully upgraded kitchen (tests/web/run
+// makes it with the native runner), for the shop's boxed text.
 // Needs puppeteer-core on NODE_PATH (tests/web/run installs it) and
 // Debian's chromium. Screenshots of each step land in OUT_FOLDER.
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { serve } from '../../tools/web/serve.mjs';
+import { cook, dumpLevel } from './level_hands.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
 
-const [site, out] = process.argv.slice(2);
+const [site, out, upgradedSave] = process.argv.slice(2);
 if (!site || !out) {
   console.error('usage: node smoke.mjs SITE_FOLDER OUT_FOLDER');
   process.exit(2);
@@ -27,6 +33,7 @@ const PLAY_BUTTON = { x: 512, y: 270 };    // window points, y up
 const FIRST_LEVEL = { x: 163, y: 499 };
 const SECOND_LEVEL = { x: 338, y: 499 };
 const COLA_MACHINE = { x: 200, y: 418 };
+const UPGRADE_BUTTON = { x: 512, y: 145 };  // on the level select
 
 let passed = 0, failed = 0, skipped = 0;
 function check(name, ok, detail = '') {
@@ -85,6 +92,41 @@ async function tap(page, at) {
     return { x: r.left + x / FV.winW * r.width, y: r.top + (FV.winH - y) / FV.winH * r.height };
   }, at.x, at.y);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+// The near-white pixels of the canvas in a box of window points: how many,
+// and the leftmost and rightmost of them in window points.
+function lightPixels(page, x0, x1, y0, y1) {
+  return page.evaluate((x0, x1, y0, y1) => {
+    const s = FV.scale;
+    const left = Math.round(x0 * s), top = Math.round((FV.winH - y1) * s);
+    const w = Math.round((x1 - x0) * s), h = Math.round((y1 - y0) * s);
+    const d = FV.ctx.getImageData(left, top, w, h).data;
+    let count = 0, minX = Infinity, maxX = -Infinity;
+    for (let i = 0; i < w * h; i++) {
+      if (d[4 * i] > 225 && d[4 * i + 1] > 225 && d[4 * i + 2] > 225) {
+        count++;
+        minX = Math.min(minX, i % w);
+        maxX = Math.max(maxX, i % w);
+      }
+    }
+    return { count, left: Math.round(x0 + minX / s), right: Math.round(x0 + maxX / s) };
+  }, x0, x1, y0, y1);
+}
+
+// Puts a save file's bytes into the browser's storage as the game's save.
+function putSave(page, bytes) {
+  return page.evaluate((bytes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = reject;
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      files.put({ timestamp: new Date(), mode: 33206, contents: new Uint8Array(bytes) }, '/save/save.db');
+      files.delete('/save/save.db-wal');
+      files.transaction.oncomplete = resolve;
+      files.transaction.onerror = reject;
+    };
+  }), bytes);
 }
 
 const shot = (page, name) => page.screenshot({ path: join(out, name + '.png') });
@@ -174,8 +216,39 @@ try {
   check('a hidden page pauses the music and a shown one resumes it', pausedWhileHidden && playingWhenShown,
     `paused ${pausedWhileHidden}, playing again ${playingWhenShown}`);
 
-  // The served cola and its coin belong here once the kitchen plays.
-  skip('a cola is served and its coin collected', 'waits for the gameplay');
+  // --- the level played by touch to its result ----------------------------------
+  // The cook looks through FV.dump() and touches the canvas; the first cola
+  // served onto an order and the first coin of an order with a cola are
+  // checked on the way.
+  let colaServed = null, coinCollected = null, firstColaSeat = -1;
+  let d = await dumpLevel(page);
+  const levelEnd = Date.now() + 150000;
+  while (d.fields && d.fields.resultPanel === null && Date.now() < levelEnd) {
+    const done = await cook(page, d);
+    await sleep(done ? 400 : 100);
+    const after = await dumpLevel(page);
+    if (done && done.did === 'cola' && colaServed === null) {
+      colaServed = after.fields.cokeIcon[done.seat].sx !== after.globals.scaleX;
+      firstColaSeat = done.seat;
+      await shot(page, '3a-cola-served');
+    }
+    if (done && done.did === 'coin' && done.seat === firstColaSeat && coinCollected === null) {
+      coinCollected = after.fields.levelCoins > d.fields.levelCoins;
+    }
+    d = after;
+  }
+  check('a cola dragged onto its order is served', colaServed === true, `served ${colaServed}`);
+  check('the coin of the order with the cola is collected, the level\'s coins go up', coinCollected === true,
+    `collected ${coinCollected}`);
+  const result = d.fields && d.fields.resultPanel;
+  check('the level plays from the title to its result by touch', result !== null && result !== undefined &&
+    d.fields.servedCustomers > 0 && d.store.globleLevelScore_0 > 0,
+    `result ${JSON.stringify(result)}, served ${d.fields.servedCustomers}, lost ${d.fields.lostCustomers}, ` +
+    `score ${d.store.globleLevelScore_0}`);
+  console.log(`# level 1 by touch: ${d.fields.servedCustomers} served, ${d.fields.lostCustomers} lost, ` +
+    `${d.fields.resultStars} stars`);
+  await sleep(7000);  // every number and button of the popup has popped in
+  await shot(page, '3b-result');
 
   const written = await storedSave(page);
   check('the save is written to IndexedDB', Object.keys(written).some((k) => k.endsWith('save.db')),
@@ -225,19 +298,32 @@ try {
   await sleep(1000);
   await shot(page, '5-reloaded');
 
+  // --- the shop of a fully upgraded kitchen: text wrapped in its box -----------
+  if (upgradedSave) {
+    await putSave(page, [...readFileSync(upgradedSave)]);
+    await page.reload();
+    await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+    await sleep(1500);
+    await tap(page, PLAY_BUTTON);
+    await sleep(2500);
+    await tap(page, UPGRADE_BUTTON);
+    await sleep(2500);
+    await shot(page, '6-shop-upgraded');
+    // "No More Update" in its 100 x 200 box, whose top is at y 480, as the
+    // desktop sets it: three lines from the top, "No" the narrowest, nothing
+    // in the box's lower part.
+    const no = await lightPixels(page, 800, 880, 440, 475);
+    const update = await lightPixels(page, 770, 910, 378, 405);
+    const below = await lightPixels(page, 790, 890, 285, 360);
+    check('the shop: "No More Update" wraps in its box, one word a line from the top',
+      no.count > 20 && update.count > 20 && below.count === 0 && update.right - update.left > 1.6 * (no.right - no.left),
+      `No ${JSON.stringify(no)}, Update ${JSON.stringify(update)}, below ${JSON.stringify(below)}`);
+  } else {
+    skip('the shop: "No More Update" wraps in its box', 'no upgraded save given');
+  }
+
   // --- a damaged save in the browser's storage --------------------------------
-  await page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/save');
-    open.onerror = reject;
-    open.onsuccess = () => {
-      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
-      const garbage = new TextEncoder().encode('this is no save '.repeat(300));
-      files.put({ timestamp: new Date(), mode: 33206, contents: garbage }, '/save/save.db');
-      files.delete('/save/save.db-wal');
-      files.transaction.oncomplete = resolve;
-      files.transaction.onerror = reject;
-    };
-  }));
+  await putSave(page, [...new TextEncoder().encode('this is no save '.repeat(300))]);
   page.log = [];
   await page.reload();
   const afterDamage = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);

@@ -1,10 +1,10 @@
 #include "tools/sim/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/utf8.h"
+#include "tools/sim/number_format.h"
 
 namespace fryvale::sim {
 namespace {
@@ -13,7 +13,7 @@ template <class F>
 std::string shortest(F v) {
   if (!std::isfinite(v)) return "null";
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  auto [end, ec] = toChars(buf, buf + sizeof buf, v);
   if (ec != std::errc()) return "null";
   return std::string(buf, end);
 }

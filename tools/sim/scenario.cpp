@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/sim/number_format.h"
+
 namespace fryvale::sim {
 namespace {
 
@@ -68,7 +70,7 @@ class LineReader {
     std::string_view w = word(what);
     if (failed()) return 0;
     double v = 0;
-    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    auto [end, ec] = fromChars(w.data(), w.data() + w.size(), v);
     if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v)) {
       fail(std::string(command_) + ": " + std::string(what) + " '" + std::string(w) + "' is not a number");
       return 0;

@@ -1,8 +1,12 @@
 // The game in a web page: the browser backend with the game's application
 // object and a host that answers the phone build's advertisement requests
 // by logging them (a web page shows no advertisement).
+#include <emscripten.h>
+
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -10,6 +14,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/save_identity.h"
+#include "tools/sim/dump.h"
 
 namespace {
 
@@ -24,6 +29,19 @@ void registerWebHost() {
 }
 
 }  // namespace
+
+// The running game's state as fryvale-sim dumps it (FV.dump() in the page):
+// what the browser test aims its touches by, and a look from the console.
+// names: the fields wanted, space-separated; empty for all. t and frames
+// are the runner's own and stay 0 here.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_dump(const char* names) {
+  static std::string json;
+  std::vector<std::string> wanted;
+  std::istringstream words(names != nullptr ? names : "");
+  for (std::string w; words >> w;) wanted.push_back(w);
+  json = fryvale::sim::writeDump(fryvale::sim::DumpInput{}, wanted, nullptr);
+  return json.c_str();
+}
 
 int main() {
   engine::web::BrowserGameSetup setup;
