@@ -25,8 +25,12 @@ void Inspector::field(const char* name, const Node* n) {
     null(name);
     return;
   }
+  node(name, *n);
+}
+
+void Inspector::node(const char* name, const Node& n) {
   beginObject(name);
-  n->inspect(*this);
+  n.inspect(*this);
   endObject();
 }
 

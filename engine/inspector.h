@@ -30,6 +30,9 @@ class Inspector {
   virtual void endObject() = 0;
   virtual void beginArray(const char* name) = 0;
   virtual void endArray() = 0;
+  // A node that is there: by default its state as an object. A reader that
+  // wants the node itself (to follow it through the tree) takes it here.
+  virtual void node(const char* name, const Node& n);
 
   // Typed fields.
   void field(const char* name, int v) { value(name, v); }

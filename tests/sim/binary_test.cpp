@@ -135,4 +135,16 @@ TEST_F(BinaryTest, LinesPastTheirBoundsExitWithTwoAtOnce) {
   EXPECT_EQ(r.err, "line 3: the application has ended; only dump runs after the end\n");
 }
 
+// A promise the monkey sees broken stops the run with one, the promise
+// first on standard error; the dumps before it are printed.
+TEST_F(BinaryTest, ABrokenPromiseExitsWithOne) {
+  Result r = runSim("-", "launch\nstore int globleRemainCupcake 12\ndump\nmonkey 2 8\ndump\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("line 4: monkey 8: key globleRemainCupcake is 12, outside 0..11", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+  r = runSim("-", "launch\nmonkey 20 8\ndump\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
 }  // namespace

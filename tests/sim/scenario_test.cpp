@@ -72,7 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"rand", "rand: missing N"},
         Malformed{"rand 1 -2", "rand: N -2 is out of range 0..4294967295"},
         Malformed{"rand 4294967296", "rand: N 4294967296 is out of range 0..4294967295"},
-        Malformed{"background please", "background: unexpected 'please'"}),
+        Malformed{"background please", "background: unexpected 'please'"},
+        Malformed{"monkey", "monkey: missing S"},
+        Malformed{"monkey -5", "monkey: S must not be negative"},
+        Malformed{"monkey 1e300 3", "monkey: S must be at most 864000 (ten simulated days)"},
+        Malformed{"monkey 60 -1", "monkey: SEED -1 is out of range 0..4294967295"},
+        Malformed{"monkey 60 4294967296", "monkey: SEED 4294967296 is out of range 0..4294967295"},
+        Malformed{"monkey 60 7 8", "monkey: unexpected '8'"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ScenarioLines, CommandsCarryTheirArguments) {
@@ -123,6 +129,12 @@ TEST(ScenarioLines, CommandsCarryTheirArguments) {
   EXPECT_EQ(c.intValue, 66);
   c = one("dump timeLeft customer");
   EXPECT_EQ(c.names, (std::vector<std::string>{"timeLeft", "customer"}));
+  c = one("monkey 90.5 4294967295");
+  EXPECT_EQ(c.kind, CommandKind::Monkey);
+  EXPECT_EQ(c.seconds, 90.5);
+  EXPECT_EQ(c.monkeySeed, 4294967295u);
+  c = one("monkey 864000");
+  EXPECT_EQ(c.monkeySeed, 1u);
   c = one("\t tap 1 2   # the play button\r");
   EXPECT_EQ(c.kind, CommandKind::Tap);
 }

@@ -1,7 +1,8 @@
 // fryvale-sim: runs the game headless from a scenario and prints dumps.
-//   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]
+//   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [--monkey-counts] [SCENARIO | -]
 // Exit status: 0 ran to the end; 2 a line that cannot run ("line N: reason"
-// on stderr) or bad options (the reason on stderr); 1 anything else.
+// on stderr) or bad options (the reason on stderr); 1 anything else, a
+// promise a `monkey` saw broken included (the promise on stderr).
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [SCENARIO | -]\n";
+    "usage: fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [--monkey-counts] [SCENARIO | -]\n";
+
+// One line on stderr for each `monkey` that stops: what it did, for long
+// campaigns run by hand.
+void printMonkeyCounts(uint32_t seed, const fryvale::sim::MonkeyCounts& c) {
+  std::string screens;
+  for (const auto& [name, arrivals] : c.screens) screens += " " + name + " " + std::to_string(arrivals);
+  std::fprintf(stderr,
+               "monkey %u: %lld frames, %lld gestures, %lld touches, %lld back keys, %lld backgrounds, %lld checks;"
+               " screens arrived at:%s\n",
+               seed, static_cast<long long>(c.frames), static_cast<long long>(c.gestures),
+               static_cast<long long>(c.touches), static_cast<long long>(c.backKeys),
+               static_cast<long long>(c.backgrounds), static_cast<long long>(c.checks), screens.c_str());
+}
 
 bool parseSeed(std::string_view text, uint32_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -30,6 +44,10 @@ bool parseArguments(int argc, char** argv, fryvale::sim::Options& o, std::string
     std::string arg = argv[i];
     std::string value;
     bool isOption = arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+    if (arg == "--monkey-counts") {
+      o.monkeyDone = printMonkeyCounts;
+      continue;
+    }
     if (isOption) {
       size_t eq = arg.find('=');
       if (eq != std::string::npos) {
@@ -84,7 +102,7 @@ int runScenario(fryvale::sim::Runner& runner, std::istream& in) {
     std::string error = runner.runLine(line, ++lineNumber);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
+      return runner.brokenInvariant() ? 1 : 2;
     }
   }
   return 0;

@@ -128,6 +128,7 @@ void Runner::callApp(void (AppDelegate::*fn)()) {
 }
 
 std::string Runner::runLine(std::string_view text, int lineNumber) {
+  brokenInvariant_ = false;
   ParsedLine p = parseLine(text, lineNumber);
   if (!p.ok()) return p.error;
   if (!p.command) return "";
@@ -149,6 +150,7 @@ std::string Runner::runScript(std::string_view text) {
 
 std::string Runner::run(const Command& c) {
   auto& d = engine::Director::instance();
+  brokenInvariant_ = false;
   // Nothing is left to drive: a screen opened now would run with no application.
   if (d.hasEnded() && c.kind != CommandKind::Dump) {
     return fail(c, "the application has ended; only dump runs after the end");
@@ -202,6 +204,8 @@ std::string Runner::run(const Command& c) {
       return "";
     case CommandKind::Autoplay:
       return runAutoplay(c);
+    case CommandKind::Monkey:
+      return runMonkey(c);
     case CommandKind::Dump:
       return runDump(c);
   }
@@ -294,6 +298,22 @@ std::string Runner::runAutoplay(const Command& c) {
   autoplay::Autoplayer player(options_.player);
   player.play(c.seconds, [this] { advanceFrames(1); });
   return "";
+}
+
+std::string Runner::runMonkey(const Command& c) {
+  if (!launched_) return fail(c, "monkey before launch");
+  MonkeyHands hands;
+  hands.step = [this] { advanceFrames(1); };
+  hands.background = [this] { callApp(&AppDelegate::enteredBackground); };
+  hands.foreground = [this] { callApp(&AppDelegate::willEnterForeground); };
+  hands.time = [this] { return time(); };
+  Monkey monkey(c.monkeySeed, std::move(hands));
+  std::string broken = monkey.play(std::llround(c.seconds * 60));
+  monkeyCounts_ = monkey.counts();
+  if (options_.monkeyDone) options_.monkeyDone(c.monkeySeed, monkeyCounts_);
+  if (broken.empty()) return "";
+  brokenInvariant_ = true;
+  return fail(c, broken);
 }
 
 std::string Runner::runDump(const Command& c) {

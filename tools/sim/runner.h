@@ -16,6 +16,7 @@
 
 #include "engine/math.h"
 #include "tools/autoplay/autoplayer.h"
+#include "tools/sim/monkey.h"
 #include "tools/sim/scenario.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ struct Options {
   std::string assetDir = defaultAssetDir();
   bool echoLog = false;          // also copy the game's log lines to stderr
   autoplay::PlayerOptions player;  // of the `autoplay` command
+  // Told what each `monkey` did once it stops (nothing by default).
+  std::function<void(uint32_t seed, const MonkeyCounts&)> monkeyDone;
   // Receives each dump line (without newline). Default: stdout, flushed.
   std::function<void(const std::string&)> output;
 };
@@ -52,8 +55,10 @@ class Runner {
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
-  // Each returns "" when done, else "line N: reason" (nothing of the line ran).
-  // Once the application has ended only `dump` runs.
+  // Each returns "" when done, else "line N: reason": a line that cannot run
+  // (nothing of it ran), or a promise of the game that a `monkey` saw broken
+  // (brokenInvariant() tells which). Once the application has ended only
+  // `dump` runs.
   std::string run(const Command& command);
   std::string runLine(std::string_view text, int lineNumber);
   // Every line in order; stops at the first one that fails.
@@ -69,6 +74,10 @@ class Runner {
   void setStepper(std::function<void(double dt)> stepper);
 
   bool launched() const { return launched_; }
+  // The last failure was a broken promise of the game, not a bad line.
+  bool brokenInvariant() const { return brokenInvariant_; }
+  // What the last `monkey` did.
+  const MonkeyCounts& monkeyCounts() const { return monkeyCounts_; }
   uint64_t frames() const { return frames_; }
   double time() const { return static_cast<double>(frames_) * kFrame; }
   // The log lines and host calls the next dump reports: those since the
@@ -89,6 +98,7 @@ class Runner {
   std::string runGlobal(const Command& c);
   std::string runDump(const Command& c);
   std::string runAutoplay(const Command& c);
+  std::string runMonkey(const Command& c);
   void callApp(void (AppDelegate::*fn)());
   engine::Vec2 windowPoint(float x, float y) const;
 
@@ -99,6 +109,8 @@ class Runner {
   std::string savePath_;
   engine::HeadlessAudio* audio_ = nullptr;
   bool launched_ = false;
+  bool brokenInvariant_ = false;
+  MonkeyCounts monkeyCounts_;
   uint64_t frames_ = 0;
   std::vector<std::string> log_;
   std::vector<std::string> host_;

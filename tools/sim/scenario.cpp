@@ -197,7 +197,7 @@ void readKey(LineReader& in, Command& c) {
   c.intValue = code;
 }
 
-// The S of `wait` and `autoplay`: a span of simulated time.
+// The S of `wait`, `autoplay` and `monkey`: a span of simulated time.
 void readSeconds(LineReader& in, std::string_view command, Command& c) {
   c.seconds = in.number("S");
   if (!in.failed() && c.seconds < 0) in.fail(std::string(command) + ": S must not be negative");
@@ -227,6 +227,12 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
   } else if (name == "wait" || name == "autoplay") {
     c.kind = name == "wait" ? CommandKind::Wait : CommandKind::Autoplay;
     readSeconds(in, name, c);
+  } else if (name == "monkey") {
+    c.kind = CommandKind::Monkey;
+    readSeconds(in, name, c);
+    if (in.hasMore()) {
+      c.monkeySeed = static_cast<uint32_t>(in.integer("SEED", 0, std::numeric_limits<uint32_t>::max()));
+    }
   } else if (name == "frames") {
     c.kind = CommandKind::Frames;
     c.intValue = static_cast<int32_t>(in.integer("N", 0, kMaxFrames));

@@ -6,12 +6,12 @@
 // runner's to say.
 //
 // Bounds of a line (past them the line is refused, never cut short):
-// - `wait S` and `autoplay S`: 0 <= S <= kMaxWaitSeconds (ten simulated days); `frames N`:
+// - `wait S`, `autoplay S` and `monkey S`: 0 <= S <= kMaxWaitSeconds (ten simulated days); `frames N`:
 //   0 <= N <= kMaxFrames, the same span in frames. A run stays countable in
 //   the dump's exact numbers however many such lines it has.
 // - X and Y: finite numbers that a float holds (|v| up to FLT_MAX, about
 //   3.4028234e38).
-// - `drag` steps 1..100000; touch ids 0..2147483647; `store int` values and
+// - `monkey` SEED: 32-bit unsigned (default 1); `drag` steps 1..100000; touch ids 0..2147483647; `store int` values and
 //   the integer globals are 32-bit signed; LEVEL and whichLevel 0..999.
 // - `--size WxH` (fryvale-sim's option): whole numbers kMinWindowPoints to
 //   kMaxWindowPoints each.
@@ -41,6 +41,7 @@ enum class CommandKind {
   Background,  // background
   Foreground,  // foreground
   Autoplay,    // autoplay S               seconds
+  Monkey,      // monkey S [SEED]          seconds, monkeySeed
   Dump,        // dump [NAME …]            names
 };
 
@@ -57,6 +58,7 @@ struct Command {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // design coordinates
   int touchId = 0;
   int steps = 10;
+  uint32_t monkeySeed = 1;
 };
 
 constexpr double kMaxWaitSeconds = 10.0 * 24 * 60 * 60;
