@@ -204,8 +204,8 @@ std::vector<Picture> build() {
   t.one("blue_line.png", {10, 300}, "shop_line");
   t.one("machine_on_button.png", {130, 50}, "machine_switch_on");
   t.one("machine_off_button.png", {130, 50}, "machine_switch_off");
-  t.one("list_upgrade_button.png", {380, 60}, "list_button");
-  t.one("list_upgrade_button_select.png", {380, 60}, "list_button_selected");
+  t.one("list_upgrade_button.png", {396, 60}, "list_button");
+  t.one("list_upgrade_button_select.png", {396, 60}, "list_button_selected");
   t.one("upgrade_button.png", {200, 70}, "buy_button");
   const Size card{160, 160};
   t.each("upgrade_coke_machine_%d.png", 1, 2, card, "shop_cola_machine");

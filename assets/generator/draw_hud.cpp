@@ -101,10 +101,42 @@ void coinBarFill(cairo_t* cr, double w, double h, int, int) {
   gloss(cr, w / 2, h * 0.3, w / 2 - 6, h * 0.18, 0.5);
 }
 
+// One picture dims the kitchen under the pause and result popups and is the
+// shop's whole backdrop over an empty screen, so it stays see-through yet
+// carries a warm glow and soft rays of its own.
 void shade(cairo_t* cr, double w, double h, int, int) {
+  const double cx = w / 2, cy = h * 0.46, reach = std::hypot(w, h) * 0.55;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 0.46, 0.19, 0.08, 0.66);
+  cairo_pattern_add_color_stop_rgba(glow, 0.55, 0.3, 0.11, 0.05, 0.71);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 0.12, 0.04, 0.02, 0.8);
   cairo_rectangle(cr, 0, 0, w, h);
-  setColor(cr, Color{0.1, 0.04, 0.02, 0.6});
+  cairo_set_source(cr, glow);
   cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+
+  const int rays = 24;
+  cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, reach * 0.1, cx, cy, reach);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.85, 0.55, 0.12);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.85, 0.55, 0.0);
+  for (int i = 0; i < rays; i += 2) {
+    const double a0 = 2 * M_PI * i / rays, a1 = 2 * M_PI * (i + 1) / rays;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + reach * std::cos(a0), cy + reach * std::sin(a0));
+    cairo_line_to(cr, cx + reach * std::cos(a1), cy + reach * std::sin(a1));
+    cairo_close_path(cr);
+  }
+  cairo_set_source(cr, fade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fade);
+
+  // A scatter of faint sparkles, placed by a fixed rule so every build draws the same picture.
+  for (int i = 0; i < 60; ++i) {
+    const double x = std::fmod(i * 137.508 + 31, w), y = std::fmod(i * 89.37 + i * i * 3.1 + 17, h);
+    ellipse(cr, x, y, 2 + (i % 3), 2 + (i % 3));
+    setColor(cr, Color{1, 0.9, 0.7, 0.08 + 0.04 * (i % 3)});
+    cairo_fill(cr);
+  }
 }
 
 void pausePanel(cairo_t* cr, double w, double h, int, int) {

@@ -20,7 +20,7 @@ std::string name(const char* pattern, int a, int b = 0) {
 
 void shopPanel(cairo_t* cr, double w, double h, int, int) {
   panelBody(cr, 0, 0, w, h, 36);
-  roundedRect(cr, 100, 52, 394, 430, 18);
+  roundedRect(cr, 94, 52, 404, 430, 18);
   setColor(cr, Color::hex(0xE8B070, 0.35));
   cairo_fill(cr);
   // The detail side carries white titles and prices: a toasted brown they read on.
@@ -80,8 +80,9 @@ void machineSwitch(cairo_t* cr, double w, double h, bool on) {
 void listButton(cairo_t* cr, double w, double h, bool selected) {
   buttonBody(cr, 2, 2, w - 4, h - 4, selected ? Color::hex(0x5AB84A) : Color::hex(0xE0873A), 20);
   if (selected) {
-    arrow(cr, w - 26, h / 2 - 2, 24, 1, butter);
-    arrow(cr, 26, h / 2 - 2, 24, -1, butter);
+    // Close to the ends, clear of the longest titles.
+    arrow(cr, w - 20, h / 2 - 2, 20, 1, butter);
+    arrow(cr, 20, h / 2 - 2, 20, -1, butter);
   }
 }
 

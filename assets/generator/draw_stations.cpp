@@ -324,13 +324,18 @@ void cupcakeTray(cairo_t* cr, double w, double h, int, int) {
     setColor(cr, Color{1, 1, 1, 0.8});
     cairo_fill(cr);
   }
-  for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 6 - row; ++i) {
-      double x = w * (0.14 + 0.145 * i + row * 0.07), y = row == 0 ? h * 0.62 : h * 0.3;
-      ellipse(cr, x, y, 18 - row * 2, 6 - row);
-      setColor(cr, Color::hex(0xE07A98, 0.6));
+  // Cupcakes stand a fixed number of window points apart while the tray
+  // grows with the window, so the top carries an even polka dot rather than
+  // wells that would line up with them at one window size only.
+  for (int row = 0; row < 4; ++row) {
+    const double y = 18 + row * (h - 50) / 4.0;
+    const double inset = 26 - 22 * (y - 10) / (h - 36);
+    for (double x = inset + 12 + (row % 2) * 11; x < w - inset - 8; x += 22) {
+      ellipse(cr, x, y, 4, 2.6);
+      setColor(cr, Color{1, 1, 1, 0.45});
       cairo_fill(cr);
     }
+  }
   gloss(cr, w / 2, 20, w * 0.38, 6, 0.45);
 }
 

@@ -28,9 +28,9 @@ void starMark(cairo_t* cr, double cx, double cy, double r, bool lit) {
   double lw = lineFor(r * 2) * 1.1;
   star(cr, cx, cy + r * 0.04, r - lw / 2, (r - lw / 2) * 0.48);
   if (lit) {
-    fillVertical(cr, Color::hex(0xFFF08A), Color::hex(0xFFA91F), cy - r, cy + r, lw);
+    fillVertical(cr, Color::hex(0xFFE13D), Color::hex(0xF59200), cy - r, cy + r, lw);
     star(cr, cx, cy + r * 0.04, r * 0.55, r * 0.26);
-    setColor(cr, Color::hex(0xFFFBD0, 0.55));
+    setColor(cr, Color::hex(0xFFF3A0, 0.45));
     cairo_fill(cr);
     gloss(cr, cx - r * 0.15, cy - r * 0.35, r * 0.3, r * 0.16, 0.7);
   } else {
