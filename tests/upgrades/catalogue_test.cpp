@@ -68,6 +68,43 @@ TEST_F(CatalogueTest, FreshInstallShowsEveryRowsFirstPurchase) {
   }
 }
 
+// Every place at the wide and tall windows too, from the design numbers and
+// the window's own factors: a place scaled the wrong way shows here.
+class ShopPlacesTest : public ShopTest, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(ShopPlacesTest, EveryElementStandsAtItsDesignPoint) {
+  const test_support::WindowScale w = test_support::scaleOf(GetParam());
+  restart(w.window);
+  openShop();
+  KitchenUpgrade& k = shop();
+  auto at = [&w](float x, float y) { return test_support::scaled(w, x, y); };
+  EXPECT_EQ(k.popupBackground->position(), at(512, 384));
+  EXPECT_EQ(k.popupFrame->position(), at(512, 414));
+  EXPECT_EQ(k.backButton->position(), at(50, 710));
+  EXPECT_EQ(k.coinPanel->position(), at(910, 710));
+  EXPECT_EQ(k.coinLabel->position(), at(935, 705));
+  EXPECT_EQ(k.itemBox->position(), at(642, 435));
+  EXPECT_EQ(k.line->position(), at(76, 412));
+  EXPECT_EQ(k.machineSwitch->position(), kParkingPoint);
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(k.pageTab[t]->position(), at(75, 554.0f - 140.0f * static_cast<float>(t))) << "tab " << t;
+  }
+  for (int r = 0; r < 18; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    const float place = static_cast<float>(r % 6);
+    EXPECT_EQ(k.listButton[r]->position(), at(318, 587.0f - 70.0f * place));
+    EXPECT_EQ(k.listTitle[r]->position(), at(300, 585.0f - 70.0f * place));
+    EXPECT_EQ(k.buyButton[r]->position(), at(726.66f, 266.05f));
+    EXPECT_EQ(k.detailTitle[r]->position(), at(730, 575));
+    EXPECT_EQ(k.coinIcon[r]->position(), at(780, 435));
+    EXPECT_EQ(k.priceText[r]->position(), at(860, 435));
+    EXPECT_EQ(k.picture[r]->position(), at(642, 435));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopPlacesTest, ::testing::ValuesIn(test_support::layoutWindowSizes()),
+                         [](const auto& info) { return test_support::windowName(info.param); });
+
 TEST_F(CatalogueTest, FullyUpgradedKitchenHasNothingLeftToBuy) {
   openShop(sim::fullyUpgradedStoreLines());
   KitchenUpgrade& k = shop();

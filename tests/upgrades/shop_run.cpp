@@ -9,9 +9,10 @@
 
 namespace fryvale::testing {
 
-void ShopTest::restart() {
+void ShopTest::restart(engine::Size window) {
   runner.reset();
   sim::Options options;
+  options.size = window;
   options.assetDir = FRYVALE_ASSET_DIR;
   options.output = [](const std::string&) {};
   runner = std::make_unique<sim::Runner>(std::move(options));
@@ -67,7 +68,7 @@ std::vector<std::string> ShopTest::effects() {
   return audio->takeEffects();
 }
 
-engine::Vec2 design(float x, float y) { return designPoint(x, y); }
+engine::Vec2 design(float x, float y) { return test_support::scaled(test_support::kDesignWindow, x, y); }
 
 bool isParked(const engine::Node* n) { return n->position() == kParkingPoint; }
 

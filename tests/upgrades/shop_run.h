@@ -11,6 +11,7 @@
 #include "engine/math.h"
 #include "game/app/globals.h"
 #include "game/upgrades/kitchen_upgrade.h"
+#include "tests/support/window_scale.h"
 #include "tools/sim/runner.h"
 
 namespace fryvale::testing {
@@ -19,8 +20,9 @@ class ShopTest : public ::testing::Test {
  public:
   ShopTest() { restart(); }
 
-  // A new runner on a fresh save file: a new installation.
-  void restart();
+  // A new runner on a fresh save file: a new installation, in a window of
+  // test_support::kLayoutWindows.
+  void restart(engine::Size window = test_support::kDesignWindow.window);
   // Runs scenario lines; a line the runner cannot run fails the test.
   void run(const std::string& script);
   // Launches (first run included), writes the store lines and opens the shop.
@@ -45,7 +47,8 @@ class ShopTest : public ::testing::Test {
   std::unique_ptr<sim::Runner> runner;
 };
 
-// Where the shop places things: window points of design points.
+// Where the shop places things in the 1024 x 768 window the tests run in,
+// by the window's hand-worked factors, not the game's own helper.
 engine::Vec2 design(float x, float y);
 bool isParked(const engine::Node* n);
 
