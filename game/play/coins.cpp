@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
@@ -27,7 +27,7 @@ void PlayArea::buildSeatCoins() {
 }
 
 void PlayArea::collectPayCoin(int seat, int coin) {
-  engine::Director::instance().audio().playEffect("coin_add.mp3", false, 1.0f, 0.0f, 1.0f);
+  runs::playSound("coin_add.mp3");
   payByRewardTable(orderSize[seat], finishPatience[seat]);
   updateScore();
   testStars();

@@ -2,7 +2,6 @@
 // status row, the served counter, the hidden pause popup and the level-start
 // popup that slides through during the first five seconds; the two click
 // sounds and the press of the sprite buttons.
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/clicked_sound.h"
@@ -10,6 +9,7 @@
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
@@ -180,6 +180,6 @@ void PlayArea::buildStartPopup() {
 
 void PlayArea::clickedSound() { playClickedSound(); }
 
-void PlayArea::tapSound() { engine::Director::instance().audio().playEffect("tap.mp3", false, 1.0f, 0.0f, 1.0f); }
+void PlayArea::tapSound() { runs::playSound("tap.mp3"); }
 
 }  // namespace fryvale

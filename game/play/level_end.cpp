@@ -1,7 +1,6 @@
 // The end of the level: the result popup with its stars, numbers and
 // buttons, the saves of the result, and the ways on from it.
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -12,6 +11,7 @@
 #include "game/menus/level_scene.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
@@ -36,7 +36,7 @@ engine::Label* resultLabel(int value, engine::Color4B color) {
 void PlayArea::LevelCompleted(float) {
   auto& director = engine::Director::instance();
   auto& store = director.store();
-  director.audio().playEffect("cheer.mp3", false, 1.0f, 0.0f, 1.0f);
+  runs::playSound("cheer.mp3");
   setBackKeySwitch(false);
   DemoClass::ApplovinFullScreenAds();
 
