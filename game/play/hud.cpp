@@ -8,6 +8,7 @@
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/level_target.h"
 #include "game/play/play_area.h"
 #include "game/play/run_helpers.h"
 
@@ -169,7 +170,7 @@ void PlayArea::buildStartPopup() {
   levelNumberLabel->setPosition(levelNumberX(whichLevel), 390);
   startPopup->addChild(levelNumberLabel, 0);
 
-  targetLabel = makeLabel(engine::format("%d", 100 + 10 * whichLevel), kNumberFont, 80, kWhite, kWhite, 2);
+  targetLabel = makeLabel(engine::format("%d", levelTarget()), kNumberFont, 80, kWhite, kWhite, 2);
   targetLabel->setPosition(300.91f, 253.57f);
   startPopup->addChild(targetLabel, 0);
 

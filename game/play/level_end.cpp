@@ -10,6 +10,7 @@
 #include "game/app/save_keys.h"
 #include "game/menus/level_scene.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/level_target.h"
 #include "game/play/play_area.h"
 #include "game/play/run_helpers.h"
 
@@ -47,7 +48,7 @@ void PlayArea::LevelCompleted(float) {
     resultStars = 3;
   } else if (starLit[1]->scaleX() == fryvale::scaleX) {
     resultStars = 2;
-  } else if (levelScore > whichLevel * 10 + 100) {
+  } else if (levelScore > levelTarget()) {
     resultStars = 1;
   }
   if (resultStars > 0) {
@@ -185,7 +186,7 @@ void PlayArea::goNext() {
     director.replaceScene(LevelScene::scene(), 1.0f);
     return;
   }
-  if (director.store().getInt(keys::levelScoreKey(whichLevel)) > whichLevel * 10 + 100) {
+  if (director.store().getInt(keys::levelScoreKey(whichLevel)) > levelTarget()) {
     whichLevel += 1;
     layout::saveCurrentLevel();
     director.replaceScene(LevelScene::scene(), 1.0f);
