@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/level_target.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
@@ -27,7 +28,7 @@ void PlayArea::buildSeatCoins() {
 }
 
 void PlayArea::collectPayCoin(int seat, int coin) {
-  engine::Director::instance().audio().playEffect("coin_add.mp3", false, 1.0f, 0.0f, 1.0f);
+  runs::playSound("coin_add.mp3");
   payByRewardTable(orderSize[seat], finishPatience[seat]);
   updateScore();
   testStars();
@@ -52,7 +53,7 @@ void PlayArea::testStars() {
   const float bar = coinBar->percentage();
   if (bar > 90 && starLit[2]->scaleX() == 0) layout::popAfter(starLit[2], 0.3f, fryvale::scaleX, fryvale::scaleY);
   if (bar > 70 && starLit[1]->scaleX() == 0) layout::popAfter(starLit[1], 0.3f, fryvale::scaleX, fryvale::scaleY);
-  if (levelCoins + tipCoins > whichLevel * 10 + 100) {
+  if (levelCoins + tipCoins > levelTarget()) {
     layout::popAfter(starLit[0], 0.3f, fryvale::scaleX, fryvale::scaleY);
   }
 }

@@ -2,14 +2,15 @@
 // status row, the served counter, the hidden pause popup and the level-start
 // popup that slides through during the first five seconds; the two click
 // sounds and the press of the sprite buttons.
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/level_target.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
@@ -169,7 +170,7 @@ void PlayArea::buildStartPopup() {
   levelNumberLabel->setPosition(levelNumberX(whichLevel), 390);
   startPopup->addChild(levelNumberLabel, 0);
 
-  targetLabel = makeLabel(engine::format("%d", 100 + 10 * whichLevel), kNumberFont, 80, kWhite, kWhite, 2);
+  targetLabel = makeLabel(engine::format("%d", levelTarget()), kNumberFont, 80, kWhite, kWhite, 2);
   targetLabel->setPosition(300.91f, 253.57f);
   startPopup->addChild(targetLabel, 0);
 
@@ -180,6 +181,6 @@ void PlayArea::buildStartPopup() {
 
 void PlayArea::clickedSound() { playClickedSound(); }
 
-void PlayArea::tapSound() { engine::Director::instance().audio().playEffect("tap.mp3", false, 1.0f, 0.0f, 1.0f); }
+void PlayArea::tapSound() { runs::playSound("tap.mp3"); }
 
 }  // namespace fryvale

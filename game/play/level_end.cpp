@@ -1,7 +1,6 @@
 // The end of the level: the result popup with its stars, numbers and
 // buttons, the saves of the result, and the ways on from it.
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -11,7 +10,9 @@
 #include "game/app/save_keys.h"
 #include "game/menus/level_scene.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/level_target.h"
 #include "game/play/play_area.h"
+#include "game/play/run_helpers.h"
 
 namespace fryvale {
 
@@ -36,7 +37,7 @@ engine::Label* resultLabel(int value, engine::Color4B color) {
 void PlayArea::LevelCompleted(float) {
   auto& director = engine::Director::instance();
   auto& store = director.store();
-  director.audio().playEffect("cheer.mp3", false, 1.0f, 0.0f, 1.0f);
+  runs::playSound("cheer.mp3");
   setBackKeySwitch(false);
   DemoClass::ApplovinFullScreenAds();
 
@@ -47,7 +48,7 @@ void PlayArea::LevelCompleted(float) {
     resultStars = 3;
   } else if (starLit[1]->scaleX() == fryvale::scaleX) {
     resultStars = 2;
-  } else if (levelScore > whichLevel * 10 + 100) {
+  } else if (levelScore > levelTarget()) {
     resultStars = 1;
   }
   if (resultStars > 0) {
@@ -185,7 +186,7 @@ void PlayArea::goNext() {
     director.replaceScene(LevelScene::scene(), 1.0f);
     return;
   }
-  if (director.store().getInt(keys::levelScoreKey(whichLevel)) > whichLevel * 10 + 100) {
+  if (director.store().getInt(keys::levelScoreKey(whichLevel)) > levelTarget()) {
     whichLevel += 1;
     layout::saveCurrentLevel();
     director.replaceScene(LevelScene::scene(), 1.0f);

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the stations' timed runs are made of: numbered picture lists, frame
-// animations of them and the station sounds.
+// animations of them, and the play area's sound effects.
 #include <initializer_list>
 #include <string>
 #include <vector>
