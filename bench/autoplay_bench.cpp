@@ -25,7 +25,7 @@ double peakMegabytes() {
 // Arg: the level (0-based). The clock, then 2 s to the result popup.
 void BM_AutoplayedLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const double seconds = 80 + 5 * level + 4 + 2;
+  const double seconds = secondsToResult(level);
   double gestures = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -24,7 +24,7 @@ fryvale::PlayArea* playArea(fryvale::sim::Runner& runner) {
 // Arg: the level. The run ends in the frame that shows the result popup.
 void BM_WholeLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const int64_t frames = (80 + 5 * level + 4 + 2) * 60;
+  const int64_t frames = int64_t{secondsToResult(level)} * 60;
   int64_t dropped = 0;
   for (auto _ : state) {
     state.PauseTiming();

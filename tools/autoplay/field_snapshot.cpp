@@ -102,25 +102,19 @@ void FieldSnapshot::value(const char* name, const char* v) {
 
 void FieldSnapshot::null(const char* name) { add(name); }
 
-void FieldSnapshot::beginObject(const char* name) {
+void FieldSnapshot::open(const char* name, FieldValue::Kind kind) {
   FieldValue* f = add(name);
   if (f == nullptr) {
     ++skipping_;
     return;
   }
-  f->reset(FieldValue::Kind::Object);
+  f->reset(kind);
   open_.push_back(f);
 }
 
-void FieldSnapshot::beginArray(const char* name) {
-  FieldValue* f = add(name);
-  if (f == nullptr) {
-    ++skipping_;
-    return;
-  }
-  f->reset(FieldValue::Kind::Array);
-  open_.push_back(f);
-}
+void FieldSnapshot::beginObject(const char* name) { open(name, FieldValue::Kind::Object); }
+
+void FieldSnapshot::beginArray(const char* name) { open(name, FieldValue::Kind::Array); }
 
 void FieldSnapshot::endObject() {
   if (skipping_ > 0) {

@@ -95,6 +95,8 @@ class FieldSnapshot : public engine::Inspector {
   void number(const char* name, double v);
   // The value a new child goes into, or null while a field is skipped.
   FieldValue* add(const char* name);
+  // A new object or array that the values to come go into.
+  void open(const char* name, FieldValue::Kind kind);
   bool wanted(const char* name) const;
 
   std::set<std::string, std::less<>> wanted_;

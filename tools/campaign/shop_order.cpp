@@ -5,12 +5,12 @@
 #include "engine/director.h"
 #include "engine/save_store.h"
 #include "game/app/save_keys.h"
+#include "game/upgrades/upgrade_catalogue.h"
 #include "tools/campaign/screen_pilot.h"
 
 namespace fryvale::campaign {
 namespace {
 
-constexpr int kRowsPerPage = 6;
 // A selected row's buy button does not answer for 0.5 s; a tab press takes 0.2 s.
 constexpr double kSettle = 0.6;
 
@@ -33,36 +33,12 @@ int balance() { return engine::Director::instance().store().getInt(keys::globleC
 // How many steps of a row the save has bought: its level above the first
 // one, or its flag and then its level.
 int stepsBought(int row) {
-  struct Item {
-    const char* level;
-    const char* flag;  // null: bought by level alone
-    int first;         // the level before any purchase
-  };
-  static const Item kItems[kShopRows] = {
-      {keys::globleSodaMachine, nullptr, 1},
-      {keys::globleSoda, nullptr, 1},
-      {keys::globleBurgerBurn, nullptr, 1},
-      {keys::globleBeef, nullptr, 1},
-      {keys::globleBurgerLock, nullptr, 1},
-      {keys::globleBurgerUpgrade, nullptr, 1},
-      {keys::globleHotdogBurn, nullptr, 0},
-      {keys::globleHotdogLock, nullptr, 0},
-      {keys::globleHotdogUpgrade, nullptr, 1},
-      {keys::globleSausage, nullptr, 1},
-      {keys::globleWarmerBurn, nullptr, 0},
-      {keys::globleSos, keys::globleFlagSos, 1},
-      {keys::globleCabage, keys::globleFlagCabage, 1},
-      {keys::globleTomatoo, keys::globleFlagTomatoo, 1},
-      {keys::globleChipsMachine, keys::globleFlagChips, 1},
-      {keys::globleChips, nullptr, 1},
-      {keys::globleCupcake, keys::globleFlagCupcake, 1},
-      {nullptr, keys::globleFlagFryMachine, 0},
-  };
-  auto& store = engine::Director::instance().store();
-  const Item& item = kItems[row];
-  if (item.flag != nullptr && !store.getBool(item.flag)) return 0;
-  if (item.level == nullptr) return 1;
-  return store.getInt(item.level) - item.first + (item.flag != nullptr ? 1 : 0);
+  const upgrades::CatalogueRow& item = upgrades::catalogueRow(row);
+  const upgrades::ItemState state = upgrades::readItem(item);
+  if (item.flagKey != nullptr && !state.bought) return 0;
+  if (item.levelKey == nullptr) return 1;
+  const int first = item.chain == upgrades::Chain::FromZero ? 0 : 1;  // the level before any purchase
+  return state.level - first + (item.flagKey != nullptr ? 1 : 0);
 }
 
 // The plan, then every row four times over (no row has more steps).
@@ -96,7 +72,7 @@ std::vector<Purchase> shopGreedily(ScreenPilot& pilot, std::string* error) {
     int price = shownPrice(textOf(shop, "priceText", row));
     if (price > balance()) return bought;
 
-    int page = row / kRowsPerPage;
+    int page = row / upgrades::kRowsPerPage;
     if (shop.node("pageTab", page).opacity == 255) {
       pilot.tap(shop.node("pageTab", page).pos);
       pilot.wait(kSettle);

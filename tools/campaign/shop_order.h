@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/upgrades/upgrade_catalogue.h"
+
 namespace fryvale::campaign {
 
 class ScreenPilot;
@@ -15,7 +17,7 @@ class ScreenPilot;
 // the warmer, fries portions); then every other step row by row: toppings,
 // cupcakes, the better pictures and the fry machine.
 inline constexpr int kShopPlan[] = {2, 0, 6, 4, 2, 14, 7, 7, 6, 0, 10, 15, 2, 4, 15, 6, 7, 10};
-inline constexpr int kShopRows = 18;
+inline constexpr int kShopRows = upgrades::kRows;
 
 struct Purchase {
   int row = 0;

@@ -41,10 +41,6 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      out.help = true;
-      continue;
-    }
     std::string value;
     size_t eq = arg.find('=');
     if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {

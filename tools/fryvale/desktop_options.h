@@ -15,12 +15,12 @@ struct DesktopOptions {
   std::string screenshot;
   std::string scenario;
   std::string record;  // "" = the session is not recorded
-  bool help = false;
 };
 
 extern const char* const kDesktopUsage;
 
-// False with *error set when the command line makes no sense.
+// False with *error set when the command line makes no sense. --help and
+// --version are answered before it (about.h).
 bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out, std::string* error);
 
 }  // namespace fryvale

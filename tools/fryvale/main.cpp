@@ -157,10 +157,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fryvale: %s\n%s", error.c_str(), fryvale::kDesktopUsage);
     return 2;
   }
-  if (options.help) {
-    std::fputs(fryvale::kDesktopUsage, stdout);
-    return 0;
-  }
   std::string assetDir = options.assetDir.empty() ? fryvale::desktop::defaultAssetDir() : options.assetDir;
   if (!options.screenshot.empty()) return takeScreenshot(options, assetDir);
   return play(options, assetDir);

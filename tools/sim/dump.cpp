@@ -7,14 +7,10 @@
 #include "engine/scene.h"
 #include "game/app/globals.h"
 #include "tools/sim/json_writer.h"
+#include "tools/sim/screen_nodes.h"
 
 namespace fryvale::sim {
 namespace {
-
-engine::Layer* runningScreen(const engine::Director& d) {
-  if (d.hasEnded() || d.runningScene() == nullptr) return nullptr;
-  return d.runningScene()->screen();
-}
 
 void writeStrings(JsonWriter& w, const char* name, const std::vector<std::string>& items) {
   w.beginArray(name);
@@ -86,7 +82,7 @@ void writeAudio(JsonWriter& w, engine::Director& d, const std::vector<std::strin
 std::string writeDump(const DumpInput& in, const std::vector<std::string>& fieldNames,
                       std::vector<std::string>* missing) {
   auto& d = engine::Director::instance();
-  engine::Layer* screen = runningScreen(d);
+  engine::Layer* screen = runningScreen();
   JsonWriter w;
   w.beginObject(nullptr);
   w.value("t", in.t);

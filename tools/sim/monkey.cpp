@@ -23,12 +23,6 @@ constexpr size_t kRecentInputs = 16;
 // rests and lifts between letting timers and walks run.
 constexpr uint32_t kStartOneIn = 10;
 
-engine::Layer* runningScreen() {
-  auto& d = engine::Director::instance();
-  if (d.hasEnded() || d.runningScene() == nullptr) return nullptr;
-  return d.runningScene()->screen();
-}
-
 std::string describe(engine::Vec2 p) {
   char text[64];
   std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);

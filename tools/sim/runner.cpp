@@ -19,6 +19,7 @@
 #include "game/app/save_identity.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/sim/dump.h"
+#include "tools/sim/screen_nodes.h"
 #include "tools/sim/screens.h"
 
 #ifndef FRYVALE_ASSET_DIR
@@ -110,11 +111,7 @@ engine::HeadlessAudio* Runner::headlessAudio() const {
   return current == static_cast<engine::Audio*>(audio_) ? audio_ : nullptr;
 }
 
-engine::Layer* Runner::screen() const {
-  auto& d = engine::Director::instance();
-  if (d.hasEnded() || d.runningScene() == nullptr) return nullptr;
-  return d.runningScene()->screen();
-}
+engine::Layer* Runner::screen() const { return runningScreen(); }
 
 std::string Runner::fail(const Command& c, std::string_view reason) const { return lineError(c.line, reason); }
 

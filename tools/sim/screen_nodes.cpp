@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 
 namespace fryvale::sim {
 
@@ -40,6 +42,12 @@ void ScreenNodes::open(const char* name) {
 
 void ScreenNodes::close() {
   if (!path_.empty()) path_.pop_back();
+}
+
+engine::Layer* runningScreen() {
+  auto& d = engine::Director::instance();
+  if (d.hasEnded() || d.runningScene() == nullptr) return nullptr;
+  return d.runningScene()->screen();
 }
 
 bool isShown(const engine::Node& n) {

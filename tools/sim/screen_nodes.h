@@ -56,6 +56,10 @@ class ScreenNodes : public engine::Inspector {
   std::unordered_map<std::string, int> integers_;
 };
 
+// The running scene's screen, or null once the game has ended or before a
+// scene runs.
+engine::Layer* runningScreen();
+
 // Whether the node and every node above it are shown and in the running scene.
 bool isShown(const engine::Node& n);
 // The node's content rectangle on the window (window points, origin bottom
