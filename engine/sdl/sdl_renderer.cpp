@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_emitter.h"
+#include "engine/pixel_density.h"
 #include "engine/scene.h"
 #include "engine/sdl/copy_placement.h"
 #include "engine/sprite.h"
@@ -27,23 +28,6 @@ SDL_Color multiply(SDL_Color a, SDL_Color b) {
 }
 
 Uint8 unitToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-// Pixels per point at which a label is rendered: the frame's density times
-// the label's scale down the tree, so text stays sharp however it is shown;
-// rounded up to half-octave steps so that a button pulsing in scale does not
-// render its text again every frame.
-float textDensity(const Affine& toPixel) {
-  float d = std::sqrt(std::fabs(toPixel.a * toPixel.d - toPixel.b * toPixel.c));
-  if (!(d > 0.01f)) return 0.01f;
-  float steps = std::ceil(std::log2(d) * 2 - 1e-4f);
-  return std::exp2(steps / 2);
-}
-
-// Output pixels per point of a picture drawn through toPixel, along its more
-// stretched side: what decides whether its hd twin is worth drawing.
-float pictureDensity(const Affine& toPixel) {
-  return std::max(std::hypot(toPixel.a, toPixel.b), std::hypot(toPixel.c, toPixel.d));
-}
 
 // Triangles take their colour from the vertices alone.
 void plainModulation(SDL_Texture* texture) {
