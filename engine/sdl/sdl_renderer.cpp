@@ -144,16 +144,11 @@ void SdlRenderer::drawLabel(const Label& label, const Affine& toPixel) {
   float density = textDensity(toPixel);
   SDL_Texture* texture = labels_.textureFor(label, density);
   if (texture == nullptr) return;
-  Rect area(0, 0, s.width, s.height);
   int pixelWidth = 0;
-  if (label.hasDimensions() && SDL_QueryTexture(texture, nullptr, nullptr, &pixelWidth, nullptr) == 0) {
-    // A word wider than its box overhangs both sides evenly.
-    float width = std::max(s.width, static_cast<float>(pixelWidth) / density);
-    area = Rect((s.width - width) / 2, 0, width, s.height);
-  }
+  if (label.hasDimensions()) SDL_QueryTexture(texture, nullptr, nullptr, &pixelWidth, nullptr);
   TexRect tex;
   if (label.isFlippedX()) std::swap(tex.u0, tex.u1);
-  drawQuad(texture, toPixel, area, tex, nodeColour(label));
+  drawQuad(texture, toPixel, labelArea(label, pixelWidth, density), tex, nodeColour(label));
 }
 
 void SdlRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {

@@ -121,16 +121,10 @@ void WebRenderer::drawLabel(const Label& label, const Affine& toPixel) {
   int pixelWidth = 0;
   int handle = labels_.canvasFor(label, density, &pixelWidth);
   if (handle == 0) return;
-  Rect area(0, 0, s.width, s.height);
-  if (label.hasDimensions()) {
-    // A word wider than its box overhangs both sides evenly.
-    float width = std::max(s.width, static_cast<float>(pixelWidth) / density);
-    area = Rect((s.width - width) / 2, 0, width, s.height);
-  }
   Color3B c = label.color();
   Part part;
   if (label.isFlippedX()) std::swap(part.u0, part.u1);
-  drawQuad(handle, 1, toPixel, area, part, Colour{c.r, c.g, c.b, label.opacity()});
+  drawQuad(handle, 1, toPixel, labelArea(label, pixelWidth, density), part, Colour{c.r, c.g, c.b, label.opacity()});
 }
 
 void WebRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {
