@@ -23,7 +23,13 @@ struct LabelLook {
     return {l.revision(), l.text(), l.fontFile(), l.fontSize(), l.outlineWidth(),
             l.textColor(), l.outlineColor(), l.alignment(), l.dimensions(), pixels};
   }
-  bool operator==(const LabelLook&) const = default;
+  // Compared field by field in place: drawing asks every frame, and a look
+  // made to compare with would copy the text and font name each time.
+  bool isOf(const Label& l, int pixels) const {
+    return revision == l.revision() && this->pixels == pixels && fontSize == l.fontSize() &&
+           outlineWidth == l.outlineWidth() && fill == l.textColor() && outline == l.outlineColor() &&
+           align == l.alignment() && box == l.dimensions() && text == l.text() && font == l.fontFile();
+  }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tree_drawer.h"
 
+#include <algorithm>
+
 #include "engine/bar_indicator.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -19,6 +21,13 @@ void TreeDrawer::drawNode(const Node& node, const Affine& parentToPixel) {
   for (; i < children.size() && children[i]->localZOrder() < 0; ++i) drawNode(*children[i], toPixel);
   if (node.opacity() > 0) drawOwnPicture(node, toPixel);
   for (; i < children.size(); ++i) drawNode(*children[i], toPixel);
+}
+
+Rect TreeDrawer::labelArea(const Label& label, int textPixelWidth, float density) {
+  Size s = label.contentSize();
+  if (!label.hasDimensions()) return Rect(0, 0, s.width, s.height);
+  float width = std::max(s.width, static_cast<float>(textPixelWidth) / density);
+  return Rect((s.width - width) / 2, 0, width, s.height);
 }
 
 void TreeDrawer::drawOwnPicture(const Node& node, const Affine& toPixel) {

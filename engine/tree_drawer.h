@@ -29,6 +29,11 @@ class TreeDrawer {
   virtual void drawBar(const BarIndicator& bar, const Affine& toPixel) = 0;
   virtual void drawParticles(const ParticleEmitter& emitter, const Affine& toPixel) = 0;
 
+  // Where in the label's space its rendered text (textPixelWidth wide at
+  // density) is drawn: its content size; for a label with a fixed box, a
+  // word wider than the box overhangs both sides evenly.
+  static Rect labelArea(const Label& label, int textPixelWidth, float density);
+
  private:
   void drawOwnPicture(const Node& node, const Affine& toPixel);
 };

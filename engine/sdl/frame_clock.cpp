@@ -3,15 +3,6 @@
 #include <utility>
 
 namespace engine::sdl {
-namespace {
-constexpr double kLongestFrame = 0.2;
-constexpr double kStandInFrame = 1.0 / 60;
-}  // namespace
-
-double frameDelta(double measuredSeconds) {
-  if (measuredSeconds > kLongestFrame) return kStandInFrame;
-  return measuredSeconds > 0 ? measuredSeconds : 0;
-}
 
 FrameClock::FrameClock(std::function<double()> now) : now_(std::move(now)), frameStart_(now_()) {}
 

@@ -5,11 +5,11 @@
 // drift behind the wall clock.
 #include <functional>
 
+#include "engine/frame_delta.h"
+
 namespace engine::sdl {
 
-// A frame's dt from the time measured since the last one: a gap longer than
-// 0.2 s (a stall, a debugger) counts as one 1/60 s frame.
-double frameDelta(double measuredSeconds);
+using engine::frameDelta;
 
 class FrameClock {
  public:

@@ -57,10 +57,9 @@ SDL_Texture* LabelTextures::textureFor(const Label& label, float pixelsPerPoint)
   int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
   Entry& e = entries_[&label];
   e.lastDrawn = frame_;
-  LabelLook look = LabelLook::of(label, pixels);
-  if (e.look == look) return e.texture;
+  if (e.look.isOf(label, pixels)) return e.texture;
   if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-  e.look = std::move(look);
+  e.look = LabelLook::of(label, pixels);
   e.texture = render(label, pixels, pixelsPerPoint);
   return e.texture;
 }

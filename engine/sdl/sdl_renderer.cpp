@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_emitter.h"
+#include "engine/pixel_density.h"
 #include "engine/scene.h"
 #include "engine/sdl/copy_placement.h"
 #include "engine/sprite.h"
@@ -27,23 +28,6 @@ SDL_Color multiply(SDL_Color a, SDL_Color b) {
 }
 
 Uint8 unitToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-// Pixels per point at which a label is rendered: the frame's density times
-// the label's scale down the tree, so text stays sharp however it is shown;
-// rounded up to half-octave steps so that a button pulsing in scale does not
-// render its text again every frame.
-float textDensity(const Affine& toPixel) {
-  float d = std::sqrt(std::fabs(toPixel.a * toPixel.d - toPixel.b * toPixel.c));
-  if (!(d > 0.01f)) return 0.01f;
-  float steps = std::ceil(std::log2(d) * 2 - 1e-4f);
-  return std::exp2(steps / 2);
-}
-
-// Output pixels per point of a picture drawn through toPixel, along its more
-// stretched side: what decides whether its hd twin is worth drawing.
-float pictureDensity(const Affine& toPixel) {
-  return std::max(std::hypot(toPixel.a, toPixel.b), std::hypot(toPixel.c, toPixel.d));
-}
 
 // Triangles take their colour from the vertices alone.
 void plainModulation(SDL_Texture* texture) {
@@ -160,16 +144,11 @@ void SdlRenderer::drawLabel(const Label& label, const Affine& toPixel) {
   float density = textDensity(toPixel);
   SDL_Texture* texture = labels_.textureFor(label, density);
   if (texture == nullptr) return;
-  Rect area(0, 0, s.width, s.height);
   int pixelWidth = 0;
-  if (label.hasDimensions() && SDL_QueryTexture(texture, nullptr, nullptr, &pixelWidth, nullptr) == 0) {
-    // A word wider than its box overhangs both sides evenly.
-    float width = std::max(s.width, static_cast<float>(pixelWidth) / density);
-    area = Rect((s.width - width) / 2, 0, width, s.height);
-  }
+  if (label.hasDimensions()) SDL_QueryTexture(texture, nullptr, nullptr, &pixelWidth, nullptr);
   TexRect tex;
   if (label.isFlippedX()) std::swap(tex.u0, tex.u1);
-  drawQuad(texture, toPixel, area, tex, nodeColour(label));
+  drawQuad(texture, toPixel, labelArea(label, pixelWidth, density), tex, nodeColour(label));
 }
 
 void SdlRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {

@@ -4,33 +4,18 @@
 
 #include <filesystem>
 
+#include "engine/store/is_save_of.h"
 #include "engine/store/save_layout.h"
 #include "engine/store/stored_value.h"
 
 namespace engine {
 namespace {
 
-int32_t pragmaInt(sqlite3* db, const char* sql, bool& ok) {
-  sqlite3_stmt* st = nullptr;
-  int32_t v = 0;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-    v = sqlite3_column_int(st, 0);
-  } else {
-    ok = false;
-  }
-  sqlite3_finalize(st);
-  return v;
-}
-
 bool readWith(const std::string& uri, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  bool ok = rc == SQLITE_OK;
-  if (ok) {
-    // Only our own saves of a layout we know are read.
-    ok = pragmaInt(db, "PRAGMA application_id", ok) == identity.applicationId && ok;
-    ok = pragmaInt(db, "PRAGMA user_version", ok) == save_layout::kLayoutVersion && ok;
-  }
+  // Only our own saves of a layout we know are read.
+  bool ok = rc == SQLITE_OK && isSaveOf(db, identity);
   std::vector<SaveStore::Entry> rows;
   if (ok) {
     sqlite3_stmt* st = nullptr;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/store/is_save_of.h"
 #include "engine/store/save_layout.h"
 #include "engine/store/sqlite_handles.h"
 #include "engine/utf8.h"
@@ -59,21 +60,6 @@ sqlite::Database loadCopy(const std::string& path) {
   int rc = sqlite3_deserialize(raw, "main", buffer, size, size,
                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
   return rc == SQLITE_OK ? std::move(db) : nullptr;
-}
-
-std::optional<int64_t> pragmaValue(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st = nullptr;
-  std::optional<int64_t> v;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-    v = sqlite3_column_int64(st, 0);
-  }
-  sqlite3_finalize(st);
-  return v;
-}
-
-bool isOurs(sqlite3* db, const SaveIdentity& identity) {
-  return pragmaValue(db, "PRAGMA application_id") == identity.applicationId &&
-         pragmaValue(db, "PRAGMA user_version") == save_layout::kLayoutVersion;
 }
 
 std::string columnBytes(sqlite3_stmt* st, int column) {
@@ -210,7 +196,7 @@ class Salvager {
 SalvagedSave salvageSave(const std::string& path, const SaveIdentity& identity) {
   SalvagedSave out;
   sqlite::Database db = loadCopy(path);
-  if (!db || !isOurs(db.get(), identity)) return out;
+  if (!db || !isSaveOf(db.get(), identity)) return out;
   out.ours = true;
   Salvager salvager(db.get());
   if (!salvager.prepare()) {

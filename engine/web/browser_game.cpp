@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "engine/events.h"
+#include "engine/frame_delta.h"
 #include "engine/log.h"
 #include "engine/view.h"
 #include "engine/web/browser_save_store.h"
@@ -14,8 +15,6 @@
 namespace engine::web {
 namespace {
 
-constexpr double kLongestFrame = 0.2;
-constexpr double kStandInFrame = 1.0 / 60;
 constexpr const char* kAssetFolder = "/assets";
 
 struct BrowserGame {
@@ -50,11 +49,6 @@ void stepFrame() {
 }
 
 }  // namespace
-
-double frameDelta(double measuredSeconds) {
-  if (measuredSeconds > kLongestFrame) return kStandInFrame;
-  return measuredSeconds > 0 ? measuredSeconds : 0;
-}
 
 void startBrowserGame(BrowserGameSetup setup) {
   g_game = new BrowserGame{std::move(setup), nullptr, nullptr, 0, false};

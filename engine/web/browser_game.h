@@ -27,8 +27,4 @@ struct BrowserGameSetup {
 // Starts the page's side (returns at once; the game begins when it is ready).
 void startBrowserGame(BrowserGameSetup setup);
 
-// A frame's dt from the time measured since the last one: a gap longer than
-// 0.2 s (a hidden tab, a stall) counts as one 1/60 s frame.
-double frameDelta(double measuredSeconds);
-
 }  // namespace engine::web

@@ -33,8 +33,7 @@ int LabelCanvases::canvasFor(const Label& label, float pixelsPerPoint, int* pixe
   int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
   Entry& e = entries_[&label];
   e.lastDrawn = frame_;
-  LabelLook look = LabelLook::of(label, pixels);
-  if (!(e.look == look)) render(e, std::move(look), pixelsPerPoint);
+  if (!e.look.isOf(label, pixels)) render(e, LabelLook::of(label, pixels), pixelsPerPoint);
   if (pixelWidth != nullptr) *pixelWidth = e.width;
   return e.canvas;
 }

@@ -10,6 +10,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_emitter.h"
+#include "engine/pixel_density.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
@@ -23,21 +24,6 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 int unitToByte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 int multiplyBytes(int x, int y) { return (x * y + 127) / 255; }
-
-// Output pixels per point along the more stretched side: what decides
-// whether a picture's hd twin is worth drawing.
-float pictureDensity(const Affine& toPixel) {
-  return std::max(std::hypot(toPixel.a, toPixel.b), std::hypot(toPixel.c, toPixel.d));
-}
-
-// Pixels per point at which a label is rendered, in half-octave steps so
-// that a button pulsing in scale does not render its text every frame.
-float textDensity(const Affine& toPixel) {
-  float d = std::sqrt(std::fabs(toPixel.a * toPixel.d - toPixel.b * toPixel.c));
-  if (!(d > 0.01f)) return 0.01f;
-  float steps = std::ceil(std::log2(d) * 2 - 1e-4f);
-  return std::exp2(steps / 2);
-}
 
 // Particle colours change every frame; tinted copies are kept per colour,
 // so a particle's tint is rounded to one of 16 levels a channel.
@@ -135,16 +121,10 @@ void WebRenderer::drawLabel(const Label& label, const Affine& toPixel) {
   int pixelWidth = 0;
   int handle = labels_.canvasFor(label, density, &pixelWidth);
   if (handle == 0) return;
-  Rect area(0, 0, s.width, s.height);
-  if (label.hasDimensions()) {
-    // A word wider than its box overhangs both sides evenly.
-    float width = std::max(s.width, static_cast<float>(pixelWidth) / density);
-    area = Rect((s.width - width) / 2, 0, width, s.height);
-  }
   Color3B c = label.color();
   Part part;
   if (label.isFlippedX()) std::swap(part.u0, part.u1);
-  drawQuad(handle, 1, toPixel, area, part, Colour{c.r, c.g, c.b, label.opacity()});
+  drawQuad(handle, 1, toPixel, labelArea(label, pixelWidth, density), part, Colour{c.r, c.g, c.b, label.opacity()});
 }
 
 void WebRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {

@@ -1,0 +1,14 @@
+#pragma once
+// Whether an open database is a save of a given program, in a layout we know.
+// Shared by the readers that open a save without the store: the read-only
+// copy and the salvage of a damaged file.
+#include <sqlite3.h>
+
+#include "engine/save_store.h"
+
+namespace engine {
+
+// False too when either mark cannot be read.
+bool isSaveOf(sqlite3* db, const SaveIdentity& identity);
+
+}  // namespace engine
