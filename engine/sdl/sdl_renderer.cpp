@@ -53,6 +53,7 @@ void SdlRenderer::beginFrame(Size frame) {
   SDL_Rect view{fit_.x, fit_.y, fit_.width, fit_.height};
   SDL_RenderSetViewport(renderer_, &view);
   draws_ = 0;
+  calls_ = 0;
 }
 
 void SdlRenderer::drawFrame(Director& director) {
@@ -67,6 +68,7 @@ void SdlRenderer::drawFrame(Director& director) {
   drawVeil(director.veilAlpha());
   labels_.endFrame();
   drawsLastFrame_ = draws_;
+  callsLastFrame_ = calls_;
 }
 
 void SdlRenderer::drawTree(const Node& root, Size frame, float veil) {
@@ -76,6 +78,7 @@ void SdlRenderer::drawTree(const Node& root, Size frame, float veil) {
   drawVeil(veil);
   labels_.endFrame();
   drawsLastFrame_ = draws_;
+  callsLastFrame_ = calls_;
 }
 
 bool SdlRenderer::offFrame(const Affine& toPixel, const Rect& local) const {
@@ -96,6 +99,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect loc
   if (texture == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batch_.addQuad(toPixel, local, tex, colour);
+    ++calls_;
     batch_.flush(renderer_, nullptr);
     return;
   }
@@ -118,12 +122,14 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& toPixel, Rect loc
     if (source.w <= 0 || source.h <= 0) return;
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
+    ++calls_;
     SDL_RenderCopyExF(renderer_, texture, &source, &placement->dst, placement->angle, nullptr, placement->flip);
     return;
   }
   plainModulation(texture);
   batch_.addQuad(map, local, tex, colour);
-  batch_.flush(renderer_, texture);
+  ++calls_;
+    batch_.flush(renderer_, texture);
 }
 
 void SdlRenderer::drawSprite(const Sprite& sprite, const Affine& toPixel) {
@@ -173,7 +179,8 @@ void SdlRenderer::drawBar(const BarIndicator& bar, const Affine& toPixel) {
   batch_.addPie(toPixel, s, bar.midpoint(), bar.percentage(), bar.reverseDirection(), colour);
   if (texture == nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   plainModulation(texture);
-  batch_.flush(renderer_, texture);
+  ++calls_;
+    batch_.flush(renderer_, texture);
 }
 
 void SdlRenderer::drawParticles(const ParticleEmitter& emitter, const Affine& toPixel) {
@@ -203,7 +210,8 @@ void SdlRenderer::drawParticles(const ParticleEmitter& emitter, const Affine& to
   }
   ++draws_;
   // All of an emitter's particles in one call.
-  batch_.flush(renderer_, texture);
+  ++calls_;
+    batch_.flush(renderer_, texture);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 

@@ -40,6 +40,8 @@ class SdlRenderer : public Renderer, private TreeDrawer {
   SDL_Renderer* sdl() const { return renderer_; }
   // Pictures (quads, pies, particle batches) handed to SDL in the last frame.
   int drawsLastFrame() const { return drawsLastFrame_; }
+  // Calls that drew something handed to SDL in the last frame.
+  int sdlCallsLastFrame() const { return callsLastFrame_; }
 
   // The colour of a missing picture's square (before tint and opacity).
   static constexpr SDL_Color kPlaceholderColour{200, 200, 200, 255};
@@ -64,7 +66,7 @@ class SdlRenderer : public Renderer, private TreeDrawer {
   LabelTextures labels_;
   GeometryBatch batch_;
   FrameFit fit_;
-  int draws_ = 0, drawsLastFrame_ = 0;
+  int draws_ = 0, drawsLastFrame_ = 0, calls_ = 0, callsLastFrame_ = 0;
 };
 
 }  // namespace engine::sdl
