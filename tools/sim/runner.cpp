@@ -60,6 +60,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
 
   auto audio = std::make_unique<engine::HeadlessAudio>();
   audio->setAssetDir(options_.assetDir);
+  audio->recordRequests(options_.recordAudioRequests);
   audio_ = audio.get();
   d.setAudio(std::move(audio));
 
@@ -288,6 +289,12 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
     *error = std::string("dump: no field ") + list + " on " + screen()->screenName();
   }
   return json;
+}
+
+void Runner::forgetReports() {
+  if (engine::HeadlessAudio* audio = headlessAudio()) audio->clearRequests();
+  log_.clear();
+  host_.clear();
 }
 
 std::string Runner::runAutoplay(const Command& c) {
