@@ -12,9 +12,9 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/view.h"
-#include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/save_identity.h"
+#include "game/start/app_delegate.h"
 #include "tools/fryvale/session_recorder.h"
 
 namespace fryvale::desktop {

@@ -11,9 +11,9 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/web/browser_game.h"
-#include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/save_identity.h"
+#include "game/start/app_delegate.h"
 #include "tools/sim/dump.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/app/app_delegate.h"
+#include "game/start/app_delegate.h"
 
 #include "engine/audio.h"
 #include "engine/director.h"
