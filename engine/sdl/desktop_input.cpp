@@ -17,9 +17,8 @@ void GameInput::willEnterForeground() { callApp(&Application::willEnterForegroun
 
 void GameInput::callApp(void (Application::*fn)()) {
   if (app_ == nullptr) return;
-  director_.beginCallback();
+  Director::CallbackScope scope(director_);
   (app_->*fn)();
-  director_.endCallback();
 }
 
 DesktopInput::DesktopInput(Director& director, DesktopWindow& window, const SdlRenderer& renderer,

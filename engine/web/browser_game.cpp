@@ -6,7 +6,6 @@
 #include "engine/events.h"
 #include "engine/frame_delta.h"
 #include "engine/log.h"
-#include "engine/view.h"
 #include "engine/web/browser_save_store.h"
 #include "engine/web/web_audio.h"
 #include "engine/web/web_calls.h"
@@ -31,10 +30,8 @@ BrowserGame* g_game = nullptr;
 // it returns.
 void callIntoGame(const std::function<void(Application&)>& call) {
   if (g_game == nullptr || !g_game->app) return;
-  auto& d = Director::instance();
-  d.beginCallback();
+  Director::CallbackScope scope(Director::instance());
   call(*g_game->app);
-  d.endCallback();
 }
 
 void stepFrame() {
@@ -63,18 +60,18 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void fryvale_web_begin(int ownsSave) {
   auto& d = engine::Director::instance();
-  d.textureCache().setAssetDir(engine::web::kAssetFolder);
-  d.setView(engine::View::create(g_game->setup.title, g_game->setup.points));
-  d.setStore(engine::web::openBrowserSave(ownsSave != 0, g_game->setup.saveIdentity));
-  d.setAudio(std::make_unique<engine::web::WebAudio>());
-  d.random().seedFromSystem();
-  if (g_game->setup.registerHost) g_game->setup.registerHost();
   g_game->renderer = std::make_unique<engine::web::WebRenderer>(d.textureCache());
-  d.setRenderer(g_game->renderer.get());
-  d.setTextMeasurer(&g_game->renderer->textMeasurer());
+  engine::HostSetup host = std::move(g_game->setup.host);
+  host.assetDir = engine::web::kAssetFolder;
+  host.store = engine::web::openBrowserSave(ownsSave != 0, g_game->setup.saveIdentity);
+  host.audio = std::make_unique<engine::web::WebAudio>();
+  host.seed.reset();  // a page draws a new game each time it opens
+  host.renderer = g_game->renderer.get();
+  host.textMeasurer = &g_game->renderer->textMeasurer();
+  engine::setUpHost(d, std::move(host));
 
   g_game->app = g_game->setup.makeApplication();
-  engine::web::callIntoGame([](engine::Application& app) { app.launchFinished(); });
+  engine::launchApplication(d, *g_game->app);
   g_game->lastFrame = emscripten_get_now() / 1000.0;
   emscripten_set_main_loop(engine::web::stepFrame, 0, 0);
 }

@@ -9,19 +9,17 @@
 #include <string>
 
 #include "engine/application.h"
-#include "engine/math.h"
+#include "engine/host_setup.h"
 #include "engine/save_store.h"
 
 namespace engine::web {
 
 struct BrowserGameSetup {
-  std::string title;
+  // The page adds its own backends: assets, save, sound, drawing.
+  HostSetup host;
   SaveIdentity saveIdentity{0, ""};
-  Size points{1024, 768};
   // Makes the game's application object (after the engine is set up).
   std::function<std::unique_ptr<Application>()> makeApplication;
-  // Registers the host's static methods, called before launch.
-  std::function<void()> registerHost;
 };
 
 // Starts the page's side (returns at once; the game begins when it is ready).
