@@ -1,6 +1,7 @@
 // The game in a web page: the browser backend with the game's application
 // object and a host that answers the phone build's advertisement requests
-// by logging them (a web page shows no advertisement).
+// by logging them (a web page shows no advertisement). The screen is kept
+// awake while a level is being played.
 #include <emscripten.h>
 
 #include <memory>
@@ -12,9 +13,21 @@
 #include "engine/log.h"
 #include "engine/web/browser_game.h"
 #include "game/app/save_identity.h"
+#include "game/play/play_area.h"
 #include "game/start/app_delegate.h"
 #include "game/start/game_host.h"
 #include "tools/sim/dump.h"
+#include "tools/sim/screen_nodes.h"
+
+namespace {
+
+// A level is being played: its clock runs (not paused, not over).
+bool levelRunning() {
+  auto* level = dynamic_cast<fryvale::PlayArea*>(fryvale::sim::runningScreen());
+  return level != nullptr && level->resultPanel == nullptr && !engine::Director::instance().isPaused();
+}
+
+}  // namespace
 
 // The running game's state as fryvale-sim dumps it (FV.dump() in the page):
 // what the browser test aims its touches by, and a look from the console.
@@ -37,6 +50,7 @@ int main() {
   };
   setup.saveIdentity = fryvale::kSaveIdentity;
   setup.makeApplication = [] { return std::make_unique<fryvale::AppDelegate>(); };
+  setup.wantsAwake = levelRunning;
   engine::web::startBrowserGame(std::move(setup));
   return 0;
 }
