@@ -75,7 +75,7 @@ std::string wholeNumber(int64_t n) { return engine::format("%lld", static_cast<l
 }  // namespace
 
 const CatalogueRow& catalogueRow(int row) {
-  if (!engine::contractHolds(row >= 0 && row < kRows, "catalogue row %d is not one of the %d rows", row, kRows)) {
+  if (!engine::contractHolds(row >= 0 && row < kRows, "catalogue row %d out of range; the first row stands in", row)) {
     return kCatalogue[0];
   }
   return kCatalogue[row];
