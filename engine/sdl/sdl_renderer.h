@@ -13,6 +13,7 @@
 #include "engine/sdl/geometry_batch.h"
 #include "engine/sdl/label_textures.h"
 #include "engine/sdl/picture_store.h"
+#include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/ttf_text_measurer.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class SdlRenderer : public Renderer {
   TextMeasurer& textMeasurer() { return measurer_; }
   const LabelCacheSdl& labels() const { return labels_; }
   PictureStore& pictures() { return pictures_; }
+  const ScaledCopies& scaledCopies() const { return copies_; }
   SDL_Renderer* sdl() const { return renderer_; }
   // The last frame's draw list.
   const DrawList& drawList() const { return list_; }
@@ -53,12 +55,16 @@ class SdlRenderer : public Renderer {
  private:
   void drawScene(const Node* root, Size frame, float veil);
   void drawItem(const DrawItem& item);
-  void drawQuad(SDL_Texture* texture, const DrawItem& item, SDL_Color colour);
+  // loaded: the picture's texture as the store gave it, null for others.
+  void drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loaded, const DrawItem& item, SDL_Color colour);
   void drawVeil(float alpha);
 
   SDL_Renderer* renderer_;
+  // On the software renderer only: elsewhere scaling is free.
+  bool software_ = false;
   FontCache fonts_;
   TtfTextMeasurer measurer_{fonts_};
+  ScaledCopies copies_;  // outlives the pictures it copies
   PictureStore pictures_;
   LabelCacheSdl labels_;
   TreeDrawer drawer_;

@@ -1,0 +1,56 @@
+#pragma once
+// Pictures kept ready at the size they are drawn at. SDL's software
+// renderer smooths a scaled picture into a temporary surface on every draw;
+// a copy already at the drawn size is a plain blit. A copy is made once the
+// same picture part is drawn at the same size, the same way round, in two
+// frames running, so a picture whose drawn size changes (a pop-in, a scale
+// action) is drawn scaled as before and costs no copies. The copies are
+// bounded in bytes (the least recently drawn go first) and all go when the
+// frame's size changes.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace engine::sdl {
+
+class ScaledCopies {
+ public:
+  static constexpr size_t kMostBytes = size_t{32} << 20;
+
+  explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~ScaledCopies();
+  ScaledCopies(const ScaledCopies&) = delete;
+  ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+  // The copy of part of source at width x height pixels, flipped as asked;
+  // null while there is none (draw it scaled). Uses the render target, so
+  // the caller's viewport is put back.
+  SDL_Texture* copyFor(SDL_Texture* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  // Called once a frame with the frame's size in pixels.
+  void endFrame(int frameWidth, int frameHeight);
+  // Drops every copy made from source (about to be destroyed).
+  void forget(SDL_Texture* source);
+
+  size_t bytes() const { return bytes_; }
+  size_t copies() const { return copies_; }
+
+ private:
+  using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;
+  struct Entry {
+    SDL_Texture* copy = nullptr;
+    uint64_t lastDrawn = 0;
+  };
+  SDL_Texture* make(SDL_Texture* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  void drop(std::map<Key, Entry>::iterator it);
+  void clear();
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry> entries_;
+  uint64_t frame_ = 1;
+  size_t bytes_ = 0, copies_ = 0;
+  int frameWidth_ = 0, frameHeight_ = 0;
+};
+
+}  // namespace engine::sdl
