@@ -9,6 +9,8 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 // Draws seen once and not again are forgotten after this many frames.
 constexpr uint64_t kForgetSeenAfterFrames = 2;
+// A part whose drawn size changed is drawn scaled for this many frames.
+constexpr uint64_t kSteadyFrames = 30;
 
 size_t bytesOf(int width, int height) {
   return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
@@ -20,7 +22,7 @@ ScaledCopies::~ScaledCopies() { clear(); }
 
 void ScaledCopies::clear() {
   for (auto& [key, e] : entries_) {
-    if (e.copy != nullptr) SDL_DestroyTexture(e.copy);
+    if (e.copy != nullptr) SDL_FreeSurface(e.copy);
   }
   entries_.clear();
   bytes_ = copies_ = 0;
@@ -28,24 +30,26 @@ void ScaledCopies::clear() {
 
 void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
   if (it->second.copy != nullptr) {
-    auto [source, x, y, w, h, width, height, flip] = it->first;
+    auto [source, x, y, w, h, flip, width, height] = it->first;
     bytes_ -= std::min(bytes_, bytesOf(width, height));
     --copies_;
-    SDL_DestroyTexture(it->second.copy);
+    SDL_FreeSurface(it->second.copy);
   }
   entries_.erase(it);
 }
 
-SDL_Texture* ScaledCopies::copyFor(SDL_Texture* source, const SDL_Rect& part, int width, int height,
+SDL_Surface* ScaledCopies::copyFor(SDL_Texture* source, const SDL_Rect& part, int width, int height,
                                    SDL_RendererFlip flip) {
   if (width <= 0 || height <= 0 || bytesOf(width, height) > kMostBytes / 4) return nullptr;
-  Key key{source, part.x, part.y, part.w, part.h, width, height, static_cast<int>(flip)};
-  auto [it, fresh] = entries_.try_emplace(key);
-  Entry& e = it->second;
-  bool drawnLastFrame = !fresh && e.lastDrawn + 1 >= frame_;
+  Group group{source, part.x, part.y, part.w, part.h, static_cast<int>(flip)};
+  auto varying = varying_.find(group);
+  if (varying != varying_.end() && varying->second > frame_) return nullptr;
+  Key key{source, part.x, part.y, part.w, part.h, static_cast<int>(flip), width, height};
+  Entry& e = entries_[key];
   e.lastDrawn = frame_;
-  if (e.copy == nullptr && drawnLastFrame) {
+  if (e.copy == nullptr) {
     e.copy = make(source, part, width, height, flip);
+    e.made = frame_;
     if (e.copy != nullptr) {
       bytes_ += bytesOf(width, height);
       ++copies_;
@@ -54,10 +58,15 @@ SDL_Texture* ScaledCopies::copyFor(SDL_Texture* source, const SDL_Rect& part, in
   return e.copy;
 }
 
-SDL_Texture* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
+SDL_Surface* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
                                 SDL_RendererFlip flip) {
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (copy == nullptr) return nullptr;
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (scaled == nullptr) return nullptr;
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (copy == nullptr) {
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+  }
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -67,7 +76,7 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int w
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(source, &blend);
 
-  bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+  bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
   if (ok) {
     // The picture's own pixels, alpha and all: no blending, no tint.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -76,26 +85,58 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int w
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    ok = SDL_RenderCopyEx(renderer_, source, &part, nullptr, 0, nullptr, flip) == 0;
+    ok = SDL_RenderCopyEx(renderer_, source, &part, nullptr, 0, nullptr, flip) == 0 &&
+         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0;
     SDL_SetTextureColorMod(source, r, g, b);
     SDL_SetTextureAlphaMod(source, a);
     SDL_SetTextureBlendMode(source, blend);
   }
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_DestroyTexture(scaled);
   if (!ok) {
-    SDL_DestroyTexture(copy);
+    SDL_FreeSurface(copy);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(copy, 1);
   return copy;
 }
 
 void ScaledCopies::forget(SDL_Texture* source) {
+  for (auto it = varying_.lower_bound(Group{source, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN});
+       it != varying_.end() && std::get<0>(it->first) == source;) {
+    it = varying_.erase(it);
+  }
   for (auto it = entries_.lower_bound(Key{source, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN,
                                           INT32_MIN});
        it != entries_.end() && std::get<0>(it->first) == source;) {
     drop(it++);
+  }
+}
+
+ScaledCopies::Group ScaledCopies::groupOf(const Key& k) {
+  auto [source, x, y, w, h, flip, width, height] = k;
+  return Group{source, x, y, w, h, flip};
+}
+
+void ScaledCopies::noteChangedSizes() {
+  // A part first copied at one size this frame and drawn at another only
+  // the frame before has changed its size: it is drawn scaled for a while,
+  // and its copies go.
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Group group = groupOf(it->first);
+    auto end = it;
+    bool madeNow = false, leftBehind = false;
+    for (; end != entries_.end() && groupOf(end->first) == group; ++end) {
+      madeNow = madeNow || end->second.made == frame_;
+      leftBehind = leftBehind || end->second.lastDrawn + 1 == frame_;
+    }
+    if (madeNow && leftBehind) {
+      varying_[group] = frame_ + kSteadyFrames;
+      while (it != end) drop(it++);
+    }
+    it = end;
   }
 }
 
@@ -106,9 +147,17 @@ void ScaledCopies::endFrame(int frameWidth, int frameHeight) {
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
   }
+  noteChangedSizes();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.copy == nullptr && it->second.lastDrawn + kForgetSeenAfterFrames < frame_) {
       drop(it++);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = varying_.begin(); it != varying_.end();) {
+    if (it->second <= frame_) {
+      it = varying_.erase(it);
     } else {
       ++it;
     }

@@ -74,6 +74,12 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   SDL_RenderClear(renderer_);
   SDL_Rect view{fit_.x, fit_.y, fit_.width, fit_.height};
   SDL_RenderSetViewport(renderer_, &view);
+  frameSurface_ = nullptr;
+  if (software_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface != nullptr && surface->w == w && surface->h == h) frameSurface_ = surface;
+  }
   draws_ = calls_ = 0;
   for (const DrawItem& item : list_.items()) drawItem(item);
   drawVeil(list_.veil());
@@ -137,21 +143,19 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
     source.h = static_cast<int>(std::lround(p.v1 * static_cast<float>(th))) - source.y;
     if (source.w <= 0 || source.h <= 0) return;
     bool upright = placement->angle == 0;
-    SDL_Texture* copy = nullptr;
+    SDL_Surface* copy = nullptr;
     const SDL_FRect& dst = placement->dst;
     SDL_Rect at = wholePixels(dst);
     if (upright && !(local == item.local)) {
       // A cut picture lands on the pixels its part had in the whole one.
       if (auto uncut = copyPlacement(item.toPixel, item.local)) at = within(wholePixels(uncut->dst), uncut->dst, dst);
     }
-    if (software_ && upright && loaded != nullptr) copy = copies_.copyFor(texture, source, at.w, at.h, placement->flip);
+    if (frameSurface_ != nullptr && upright && loaded != nullptr) {
+      copy = copies_.copyFor(texture, source, at.w, at.h, placement->flip);
+    }
     ++calls_;
     if (copy != nullptr) {
-      // Ready at its drawn size: a plain copy of pixels.
-      SDL_SetTextureBlendMode(copy, covers ? SDL_BLENDMODE_NONE : blend);
-      SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
-      SDL_SetTextureAlphaMod(copy, colour.a);
-      SDL_RenderCopy(renderer_, copy, nullptr, &at);
+      blitCopy(copy, at, covers ? SDL_BLENDMODE_NONE : blend, colour);
       return;
     }
     SDL_SetTextureBlendMode(texture, covers && upright ? SDL_BLENDMODE_NONE : blend);
@@ -168,6 +172,21 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
   batch_.addQuad(item.toPixel, local, part, colour);
   ++calls_;
   batch_.flush(renderer_, texture);
+}
+
+void SdlRenderer::blitCopy(SDL_Surface* copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color colour) {
+  // What the renderer has queued lies under the copy.
+  SDL_RenderFlush(renderer_);
+  SDL_SetSurfaceBlendMode(copy, blend);
+  SDL_SetSurfaceColorMod(copy, colour.r, colour.g, colour.b);
+  SDL_SetSurfaceAlphaMod(copy, colour.a);
+  SDL_Rect clip;
+  SDL_GetClipRect(frameSurface_, &clip);
+  SDL_Rect view{fit_.x, fit_.y, fit_.width, fit_.height};
+  SDL_SetClipRect(frameSurface_, &view);
+  SDL_Rect to{at.x + fit_.x, at.y + fit_.y, at.w, at.h};
+  SDL_BlitSurface(copy, nullptr, frameSurface_, &to);
+  SDL_SetClipRect(frameSurface_, &clip);
 }
 
 void SdlRenderer::drawVeil(float alpha) {

@@ -58,10 +58,14 @@ class SdlRenderer : public Renderer {
   // loaded: the picture's texture as the store gave it, null for others.
   void drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loaded, const DrawItem& item, SDL_Color colour);
   void drawVeil(float alpha);
+  // A copy straight onto the frame's surface at the viewport's pixels at.
+  void blitCopy(SDL_Surface* copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color colour);
 
   SDL_Renderer* renderer_;
-  // On the software renderer only: elsewhere scaling is free.
+  // On the software renderer only (elsewhere scaling is free): the window's
+  // surface, which it draws on and where copies are blitted.
   bool software_ = false;
+  SDL_Surface* frameSurface_ = nullptr;
   FontCache fonts_;
   TtfTextMeasurer measurer_{fonts_};
   ScaledCopies copies_;  // outlives the pictures it copies
