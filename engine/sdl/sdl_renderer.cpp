@@ -82,6 +82,7 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   }
   draws_ = calls_ = 0;
   for (const DrawItem& item : list_.items()) drawItem(item);
+  flushBatch();
   drawVeil(list_.veil());
   labels_.endFrame();
   copies_.endFrame(fit_.width, fit_.height);
@@ -102,6 +103,19 @@ void SdlRenderer::drawItem(const DrawItem& item) {
     if (texture == nullptr) colour = sdlColour(multiply(item.colour, engine::kPlaceholderColour));
   }
   ++draws_;
+  if (!software_) {
+    batch(texture, sdlBlend(item.blend));
+    if (item.isFan()) {
+      batch_.addFan(item.toPixel, list_.fan().data() + item.firstFanPoint, item.fanPoints, item.local, item.part,
+                    colour);
+      return;
+    }
+    Rect local = item.local;
+    DrawPart part = item.part;
+    if (item.source == DrawSource::Picture && loaded.cut() && !cutToContent(item, loaded.content, &local, &part)) return;
+    batch_.addQuad(item.toPixel, local, part, colour);
+    return;
+  }
   if (!item.isFan()) {
     drawQuad(texture, item.source == DrawSource::Picture ? &loaded : nullptr, item, colour);
     return;
@@ -172,6 +186,25 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
   batch_.addQuad(item.toPixel, local, part, colour);
   ++calls_;
   batch_.flush(renderer_, texture);
+}
+
+void SdlRenderer::batch(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (!batch_.empty() && texture == batchTexture_ && blend == batchBlend_) return;
+  flushBatch();
+  batchTexture_ = texture;
+  batchBlend_ = blend;
+}
+
+void SdlRenderer::flushBatch() {
+  if (batch_.empty()) return;
+  if (batchTexture_ != nullptr) {
+    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    plainModulation(batchTexture_);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+  }
+  ++calls_;
+  batch_.flush(renderer_, batchTexture_);
 }
 
 void SdlRenderer::blitCopy(SDL_Surface* copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color colour) {

@@ -58,6 +58,10 @@ class SdlRenderer : public Renderer {
   // loaded: the picture's texture as the store gave it, null for others.
   void drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loaded, const DrawItem& item, SDL_Color colour);
   void drawVeil(float alpha);
+  // Elsewhere than on the software renderer every item is triangles, and
+  // items in a row with the same texture and blend go to SDL in one call.
+  void batch(SDL_Texture* texture, SDL_BlendMode blend);
+  void flushBatch();
   // A copy straight onto the frame's surface at the viewport's pixels at.
   void blitCopy(SDL_Surface* copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color colour);
 
@@ -74,6 +78,8 @@ class SdlRenderer : public Renderer {
   TreeDrawer drawer_;
   DrawList list_;
   GeometryBatch batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   FrameFit fit_;
   int draws_ = 0, drawsLastFrame_ = 0, calls_ = 0, callsLastFrame_ = 0;
 };
