@@ -9,6 +9,8 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 // Draws seen once and not again are forgotten after this many frames.
 constexpr uint64_t kForgetSeenAfterFrames = 2;
+// Copies not drawn for this many frames (a screen left) go.
+constexpr uint64_t kForgetCopyAfterFrames = 120;
 // A part whose drawn size changed is drawn scaled for this many frames.
 constexpr uint64_t kSteadyFrames = 30;
 
@@ -149,7 +151,8 @@ void ScaledCopies::endFrame(int frameWidth, int frameHeight) {
   }
   noteChangedSizes();
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.copy == nullptr && it->second.lastDrawn + kForgetSeenAfterFrames < frame_) {
+    uint64_t keep = it->second.copy == nullptr ? kForgetSeenAfterFrames : kForgetCopyAfterFrames;
+    if (it->second.lastDrawn + keep < frame_) {
       drop(it++);
     } else {
       ++it;

@@ -6,9 +6,9 @@
 // A copy is made the first time a picture's part is drawn at a size, the
 // same way round; a part whose drawn size changes from one frame to the
 // next (a pop-in, a scale action) loses its copies and is drawn scaled
-// until it has kept still for a while. The copies are
-// bounded in bytes (the least recently drawn go first) and all go when the
-// frame's size changes.
+// until it has kept still for a while. The copies are bounded in bytes (the
+// least recently drawn go first), copies not drawn for a while go, and all
+// go when the frame's size changes.
 #include <SDL.h>
 
 #include <cstdint>
