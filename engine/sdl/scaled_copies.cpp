@@ -49,7 +49,9 @@ SDL_Surface* ScaledCopies::copyFor(SDL_Texture* source, const SDL_Rect& part, in
   Key key{source, part.x, part.y, part.w, part.h, static_cast<int>(flip), width, height};
   Entry& e = entries_[key];
   e.lastDrawn = frame_;
-  if (e.copy == nullptr) {
+  if (e.copy == nullptr && bytes_ + bytesOf(width, height) > kMostBytes) makeRoom(bytesOf(width, height));
+  // When this frame's own copies fill the budget, the rest are drawn scaled.
+  if (e.copy == nullptr && bytes_ + bytesOf(width, height) <= kMostBytes) {
     e.copy = make(source, part, width, height, flip);
     e.made = frame_;
     if (e.copy != nullptr) {
@@ -117,6 +119,19 @@ void ScaledCopies::forget(SDL_Texture* source) {
   }
 }
 
+void ScaledCopies::makeRoom(size_t wanted) {
+  // The least recently drawn copies go first; none drawn this frame.
+  std::vector<std::map<Key, Entry>::iterator> held;
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->second.copy != nullptr && it->second.lastDrawn < frame_) held.push_back(it);
+  }
+  std::sort(held.begin(), held.end(), [](auto x, auto y) { return x->second.lastDrawn < y->second.lastDrawn; });
+  for (auto it : held) {
+    if (bytes_ + wanted <= kMostBytes) break;
+    drop(it);
+  }
+}
+
 ScaledCopies::Group ScaledCopies::groupOf(const Key& k) {
   auto [source, x, y, w, h, flip, width, height] = k;
   return Group{source, x, y, w, h, flip};
@@ -163,18 +178,6 @@ void ScaledCopies::endFrame(int frameWidth, int frameHeight) {
       it = varying_.erase(it);
     } else {
       ++it;
-    }
-  }
-  if (bytes_ > kMostBytes) {
-    // The least recently drawn copies go first.
-    std::vector<std::map<Key, Entry>::iterator> held;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->second.copy != nullptr) held.push_back(it);
-    }
-    std::sort(held.begin(), held.end(), [](auto x, auto y) { return x->second.lastDrawn < y->second.lastDrawn; });
-    for (auto it : held) {
-      if (bytes_ <= kMostBytes) break;
-      drop(it);
     }
   }
   ++frame_;

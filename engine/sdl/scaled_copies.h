@@ -6,9 +6,10 @@
 // A copy is made the first time a picture's part is drawn at a size, the
 // same way round; a part whose drawn size changes from one frame to the
 // next (a pop-in, a scale action) loses its copies and is drawn scaled
-// until it has kept still for a while. The copies are bounded in bytes (the
-// least recently drawn go first), copies not drawn for a while go, and all
-// go when the frame's size changes.
+// until it has kept still for a while. The copies are bounded in bytes: the
+// least recently drawn go first, and once a frame's own copies fill the
+// bound its other pictures are drawn scaled. Copies not drawn for a while
+// go, and all go when the frame's size changes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace engine::sdl {
 
 class ScaledCopies {
  public:
-  static constexpr size_t kMostBytes = size_t{32} << 20;
+  static constexpr size_t kMostBytes = size_t{24} << 20;
 
   explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ScaledCopies();
@@ -48,6 +49,8 @@ class ScaledCopies {
   };
   static Group groupOf(const Key& k);
   void noteChangedSizes();
+  // Drops copies not drawn this frame until wanted more bytes fit.
+  void makeRoom(size_t wanted);
   SDL_Surface* make(SDL_Texture* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
   void drop(std::map<Key, Entry>::iterator it);
   void clear();
