@@ -12,6 +12,7 @@ struct SalvagedSave {
   bool ours = false;                   // a Fryvale save of a layout we know
   std::vector<SaveStore::Entry> kept;  // rows whose key, type and value are valid
   int found = 0;                       // rows read, valid or not
+  int held = 0;                        // rows the file held, as far as it still says (at least found)
   bool unreadableParts = false;        // some part of the table could not be read at all
 };
 

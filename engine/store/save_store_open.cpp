@@ -57,12 +57,28 @@ std::unique_ptr<SaveStore> memoryFallback(const std::string& path, const SaveIde
   return memory;
 }
 
+// A newer game may keep more in the file than this one knows of; changing it
+// could lose that, so the session plays from a copy of its values.
+std::unique_ptr<SaveStore> newerSave(const std::string& path, const SaveIdentity& identity, const std::string& reason) {
+  auto memory = std::make_unique<MemorySaveStore>();
+  std::vector<SaveStore::Entry> saved;
+  readSaveReadOnly(path, identity, saved, true);
+  memory->seed(saved);
+  log("save store: \"%s\" cannot be used as it is (%s); it is left untouched and this session plays from a copy of "
+      "its %zu saved values; progress will not be saved this session",
+      path.c_str(), reason.c_str(), saved.size());
+  memory->setStanding({false, format("This save is from a newer version of %s: playing from a copy, nothing is saved.",
+                                     identity.name)});
+  return memory;
+}
+
 }  // namespace
 
 std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveIdentity& identity) {
   if (path.empty()) return memoryFallback(path, identity, "no file name given");
   SaveFileOpening opening;
   if (auto store = tryFile(path, identity, opening)) return store;
+  if (opening.outcome == SaveFileOpening::Outcome::Newer) return newerSave(path, identity, opening.reason);
   if (opening.outcome != SaveFileOpening::Outcome::BadFile) return memoryFallback(path, identity, opening.reason, true);
 
   // Read before it moves: one bad page must not cost every other value.
@@ -73,7 +89,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveId
   if (salvaged.found > 0) {
     log("save store: \"%s\" is damaged (%s): recovered %zu of %d saved values from the damaged save%s; moved it to "
         "\"%s\" and started a fresh save with them",
-        path.c_str(), opening.reason.c_str(), salvaged.kept.size(), salvaged.found,
+        path.c_str(), opening.reason.c_str(), salvaged.kept.size(), salvaged.held,
         salvaged.unreadableParts ? " (parts of it could not be read at all)" : "", aside.c_str());
   } else {
     log("save store: \"%s\" is not a usable save (%s); moved it to \"%s\" and started a fresh save", path.c_str(),
@@ -90,6 +106,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveId
     }
   }
   store->flush();
+  if (!salvaged.kept.empty()) store->setStanding({true, ""});
   return store;
 }
 

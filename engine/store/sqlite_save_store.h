@@ -36,6 +36,7 @@ class SqliteSaveStore final : public SaveStore {
   int prepareStatements();
   bool lookup(const std::string& key, StoredValue& out);
   int writePending();
+  int writeTally();
   void readFailed(int rc);
   // Reads every saved row once, so that later reads need no query.
   void loadSaved();
@@ -43,7 +44,7 @@ class SqliteSaveStore final : public SaveStore {
   std::string path_;
   // Declared before the statements: they are finalized first.
   sqlite::Database db_;
-  sqlite::Statement begin_, commit_, rollback_, selectOne_, selectAll_, upsert_;
+  sqlite::Statement begin_, commit_, rollback_, selectOne_, selectAll_, upsert_, setTally_, countTally_;
   // Written since the last successful flush.
   std::map<std::string, StoredValue> pending_;
   // What the file holds, read at open and kept up to date by each flush.
