@@ -9,7 +9,7 @@
 #include "engine/math.h"
 #include "engine/tree_drawer.h"
 #include "engine/sdl/font_cache.h"
-#include "engine/sdl/frame_fit.h"
+#include "engine/frame_fit.h"
 #include "engine/sdl/geometry_batch.h"
 #include "engine/sdl/label_textures.h"
 #include "engine/sdl/picture_store.h"

@@ -1,7 +1,6 @@
 #include "game/upgrades/upgrade_catalogue.h"
 
-#include <cassert>
-
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
@@ -69,7 +68,9 @@ int pictureNumber(const CatalogueRow& row, ItemState item) {
 }  // namespace
 
 const CatalogueRow& catalogueRow(int row) {
-  assert(row >= 0 && row < kRows && "catalogue row out of range");
+  if (!engine::contractHolds(row >= 0 && row < kRows, "catalogue row %d out of range; the first row stands in", row)) {
+    return kCatalogue[0];
+  }
   return kCatalogue[row];
 }
 

@@ -1,6 +1,7 @@
 // The game in a web page: the browser backend with the game's application
 // object and a host that answers the phone build's advertisement requests
-// by logging them (a web page shows no advertisement).
+// by logging them (a web page shows no advertisement). The screen is kept
+// awake while a level is being played.
 #include <emscripten.h>
 
 #include <memory>
@@ -14,7 +15,9 @@
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/save_identity.h"
+#include "game/play/play_area.h"
 #include "tools/sim/dump.h"
+#include "tools/sim/screen_nodes.h"
 
 namespace {
 
@@ -26,6 +29,12 @@ void registerWebHost() {
       engine::log("web host: %s asked for; no advertisement is shown in the browser", name.c_str());
     });
   }
+}
+
+// A level is being played: its clock runs (not paused, not over).
+bool levelRunning() {
+  auto* level = dynamic_cast<fryvale::PlayArea*>(fryvale::sim::runningScreen());
+  return level != nullptr && level->resultPanel == nullptr && !engine::Director::instance().isPaused();
 }
 
 }  // namespace
@@ -49,6 +58,7 @@ int main() {
   setup.saveIdentity = fryvale::kSaveIdentity;
   setup.makeApplication = [] { return std::make_unique<fryvale::AppDelegate>(); };
   setup.registerHost = registerWebHost;
+  setup.wantsAwake = levelRunning;
   engine::web::startBrowserGame(std::move(setup));
   return 0;
 }
