@@ -213,8 +213,9 @@ SalvagedSave salvageCopy(sqlite3* db, const std::vector<std::string>& knownKeys)
     return out;
   }
   salvager.run(knownKeys, out);
+  out.tallied = tallied(db);
   // Rows written by a build that kept no count are not in it.
-  out.held = std::max(out.found, tallied(db));
+  out.held = std::max(out.found, out.tallied);
   return out;
 }
 
@@ -229,10 +230,11 @@ SalvagedSave salvageSave(const std::string& path, const SaveIdentity& identity) 
     sqlite::Database db = openCopy(withRepairedHeader(bytes, pageSize, identity));
     if (!db || !isSaveOf(db.get(), identity)) continue;
     SalvagedSave attempt = salvageCopy(db.get(), knownKeys);
+    bool complete = attempt.tallied > 0 && attempt.found >= attempt.tallied;
     if (!best.ours || attempt.kept.size() > best.kept.size()) best = std::move(attempt);
-    // Pages of a wrong size read as next to nothing; most of what the file
-    // says it held means the size is right, and the rest is lost.
-    if (best.found > 0 && (!best.unreadableParts || best.found * 2 >= best.held)) break;
+    // Pages of a wrong size can still read as a few rows; only every row the
+    // file counted shows the size is right without trying the others.
+    if (complete) break;
   }
   return best;
 }

@@ -12,6 +12,7 @@
 #include "engine/store/save_file.h"
 #include "engine/store/set_aside.h"
 #include "engine/store/sqlite_save_store.h"
+#include "engine/store/unknown_keys.h"
 
 namespace engine {
 namespace {
@@ -72,9 +73,7 @@ std::unique_ptr<SaveStore> newerSave(const std::string& path, const SaveIdentity
   return memory;
 }
 
-}  // namespace
-
-std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveIdentity& identity) {
+std::unique_ptr<SaveStore> openStore(const std::string& path, const SaveIdentity& identity) {
   if (path.empty()) return memoryFallback(path, identity, "no file name given");
   SaveFileOpening opening;
   if (auto store = tryFile(path, identity, opening)) return store;
@@ -107,6 +106,14 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveId
   }
   store->flush();
   if (!salvaged.kept.empty()) store->setStanding({true, ""});
+  return store;
+}
+
+}  // namespace
+
+std::unique_ptr<SaveStore> SaveStore::open(const std::string& path, const SaveIdentity& identity) {
+  std::unique_ptr<SaveStore> store = openStore(path, identity);
+  reportUnknownKeys(*store, identity);
   return store;
 }
 

@@ -29,7 +29,7 @@ enum WriterExit { kSaved = 0, kNotPersistent = 3, kNotKept = 4 };
   int logged = 0;
   // Echoed, so a failing round shows what the writer met.
   engine::setLogSink([&logged](const std::string&) { ++logged; }, true);
-  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+  auto store = SaveStore::open(path, store_test::kOwnKeys);
   if (!store->persistent()) _exit(kNotPersistent);
   // What a first run does: defaults, each flushed, then the marker.
   for (int i = 0; i < 20; ++i) {
@@ -70,7 +70,7 @@ TEST(StoreFirstRunRace, BothInstancesSaveToTheNewFile) {
                                                                          : " logged a problem");
     }
     store_test::LogCapture log;
-    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+    auto store = SaveStore::open(path, store_test::kOwnKeys);
     ASSERT_TRUE(store->persistent());
     for (int w = 0; w < kWriters; ++w) EXPECT_EQ(store->getInt(engine::format("writer_%d", w)), 1) << w;
     EXPECT_TRUE(store->getBool("isRunMoreThanOnce"));

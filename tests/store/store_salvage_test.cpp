@@ -112,16 +112,21 @@ TEST(StoreSalvage, KeepsEveryReadableValidRowOfADamagedSave) {
     for (const std::string& name : dir.names()) {
       if (name.find("save.db.corrupt-") == 0 && name.find("-wal") == std::string::npos) aside = dir.file(name);
     }
+    // Besides the one line about the file, a key that damage renamed is named.
+    std::vector<std::string> lines;
+    for (const std::string& l : log.lines()) {
+      if (l.find("save store: unknown key \"") != 0) lines.push_back(l);
+    }
     if (aside.empty()) {
       // Damage SQLite does not notice (a flipped bit inside a value): the
       // file is used as it is.
-      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+      EXPECT_TRUE(lines.empty()) << lines.front();
       continue;
     }
     EXPECT_TRUE(readFile(aside) == bytes) << "the damaged file set aside differs from it";
-    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(log.lines());
     std::smatch m;
-    const std::string line = log.lines()[0];
+    const std::string line = lines[0];
     if (!std::regex_search(line, m, std::regex(R"(recovered (\d+) of (\d+) saved values from the damaged save)"))) {
       // Nothing of the table could be read.
       EXPECT_TRUE(entries.empty()) << line;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/save_identity.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,6 +14,10 @@ namespace store_test {
 
 using test_support::LogCapture;
 using test_support::TempDir;
+
+// The game's saves without the game's list of keys, for tests that write
+// keys of their own (the store would log each as unknown).
+inline constexpr engine::SaveIdentity kOwnKeys{fryvale::kSaveIdentity.applicationId, fryvale::kSaveIdentity.name};
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
