@@ -65,8 +65,13 @@ void SdlRenderer::drawFrame(Director& director) {
     drawNode(*scene, toPixel);
   }
   drawVeil(director.veilAlpha());
+  notice_.draw(fit_);
   labels_.endFrame();
   drawsLastFrame_ = draws_;
+}
+
+void SdlRenderer::showNotice(const std::string& text, const std::string& fontFile) {
+  notice_.show(text, text.empty() ? "" : Director::instance().textureCache().pathFor(fontFile));
 }
 
 void SdlRenderer::drawTree(const Node& root, Size frame, float veil) {

@@ -65,6 +65,9 @@ DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) :
   // renderer to draw with at every step; labels are still measured by it.
   renderer_ = std::make_unique<sdl::SdlRenderer>(window.renderer(), d.textureCache());
   d.setTextMeasurer(&renderer_->textMeasurer());
+  // Playing without saving (another game owns the save, a newer version
+  // wrote it) is said on screen as well as in the log.
+  renderer_->showNotice(d.store().standing().notice, kNoticeFont);
 
   app_ = std::make_unique<AppDelegate>();
   input_ = std::make_unique<sdl::DesktopInput>(d, window, *renderer_, app_.get());
