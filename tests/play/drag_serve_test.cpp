@@ -325,6 +325,15 @@ TEST_F(Drag, CupcakesUseUpTheStock) {
   EXPECT_EQ(p().refillButton->position(), run.design(476.66f, 59.83f));
 }
 
+// A stock a save put at the bottom of the int range stays there.
+TEST_F(Drag, CupcakeStockAtTheBottomOfTheRangeStaysThere) {
+  showIcon(p().cupcakeIcon[3]);
+  run.run("store int globleRemainCupcake -2147483648\n");
+  dragOnto(p().cupcake[4], p().cupcakeIcon[3]);
+  EXPECT_EQ(p().orderFilled[3], 1);
+  EXPECT_EQ(engine::Director::instance().store().getInt("globleRemainCupcake"), -2147483648);
+}
+
 // --- the warmer ----------------------------------------------------------------------
 
 // A slot holds one item of either kind; warm food goes onto a bun.

@@ -15,6 +15,7 @@ PlayRun::PlayRun(engine::Size window) : scale_(test_support::scaleOf(window)) {
   options.size = window;
   options.assetDir = FRYVALE_ASSET_DIR;
   options.output = [](const std::string&) {};
+  options.recordAudioRequests = true;
   runner_ = std::make_unique<sim::Runner>(std::move(options));
 }
 
