@@ -25,7 +25,6 @@ namespace fryvale::desktop {
 
 class SessionRecorder;
 
-inline constexpr const char* kWindowTitle = "Fryvale";
 // The game's own font, for what the window says over the game.
 inline constexpr const char* kNoticeFont = "BRLNSB_0.TTF";
 
