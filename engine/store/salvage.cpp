@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "engine/store/header_repair.h"
 #include "engine/store/is_save_of.h"
@@ -224,16 +225,29 @@ SalvagedSave salvageCopy(sqlite3* db, const std::vector<std::string>& knownKeys)
 SalvagedSave salvageSave(const std::string& path, const SaveIdentity& identity) {
   const std::string bytes = readAll(path);
   const std::vector<std::string> knownKeys = identity.knownKeys ? identity.knownKeys() : std::vector<std::string>();
+  const std::unordered_set<std::string> known(knownKeys.begin(), knownKeys.end());
+  // Pages read at a wrong size can still give rows of some sort; rows under
+  // the program's own keys tell the right size (any rows, without a list).
+  auto worth = [&known](const SalvagedSave& s) {
+    if (known.empty()) return s.kept.size();
+    return static_cast<size_t>(std::count_if(s.kept.begin(), s.kept.end(),
+                                             [&known](const SaveStore::Entry& e) { return known.count(e.key) != 0; }));
+  };
   SalvagedSave best;
+  size_t bestWorth = 0;
   if (bytes.size() < kHeaderBytes || bytes.size() > kLargestSave) return best;
   for (size_t pageSize : pageSizesToTry(bytes)) {
     sqlite::Database db = openCopy(withRepairedHeader(bytes, pageSize, identity));
     if (!db || !isSaveOf(db.get(), identity)) continue;
     SalvagedSave attempt = salvageCopy(db.get(), knownKeys);
     bool complete = attempt.tallied > 0 && attempt.found >= attempt.tallied;
-    if (!best.ours || attempt.kept.size() > best.kept.size()) best = std::move(attempt);
-    // Pages of a wrong size can still read as a few rows; only every row the
-    // file counted shows the size is right without trying the others.
+    size_t attemptWorth = worth(attempt);
+    if (!best.ours || attemptWorth > bestWorth) {
+      best = std::move(attempt);
+      bestWorth = attemptWorth;
+    }
+    // Only every row the file counted shows the size is right without
+    // trying the others.
     if (complete) break;
   }
   return best;
