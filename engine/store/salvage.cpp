@@ -125,13 +125,18 @@ class Salvager {
     return from_.prepare(db_, "SELECT key, type, value FROM entries WHERE key >= ?1 ORDER BY key") == SQLITE_OK &&
            above_.prepare(db_, "SELECT key, type, value FROM entries WHERE key > ?1 ORDER BY key") == SQLITE_OK &&
            down_.prepare(db_, "SELECT key, type, value FROM entries WHERE key < ?1 ORDER BY key DESC") == SQLITE_OK &&
-           exact_.prepare(db_, "SELECT key, type, value FROM entries WHERE key = ?1") == SQLITE_OK;
+           exact_.prepare(db_, "SELECT key, type, value FROM entries WHERE key = ?1") == SQLITE_OK &&
+           allUp_.prepare(db_, "SELECT key, type, value FROM entries ORDER BY key") == SQLITE_OK &&
+           allDown_.prepare(db_, "SELECT key, type, value FROM entries ORDER BY key DESC") == SQLITE_OK;
   }
 
   // Reads the table in key order; where a read fails, reads down from the
   // end of the stretch, then tries half way between, and so on, so that the
   // rows beyond a damaged page are read too.
   void run(const std::vector<std::string>& knownKeys, SalvagedSave& out) {
+    // A plain read from either end first: without a bound to seek to, it
+    // walks through a damaged page as far as SQLite can make rows of it.
+    for (const sqlite::Statement* whole : {&allUp_, &allDown_}) readAll(*whole);
     std::deque<Gap> gaps = {{"", true, kAboveAllKeys}};
     int scans = 0;
     while (!gaps.empty()) {
@@ -163,6 +168,16 @@ class Salvager {
   }
 
  private:
+  void readAll(const sqlite::Statement& statement) {
+    sqlite::StatementUse use(statement);
+    while (sqlite3_step(*use) == SQLITE_ROW) {
+      if (sqlite3_column_type(*use, 0) != SQLITE_TEXT) continue;
+      std::string key = columnBytes(*use, 0);
+      seen_.insert(key);
+      if (std::optional<SaveStore::Entry> row = validRow(*use)) kept_.emplace(key, std::move(*row));
+    }
+  }
+
   void lookUp(const std::string& key) {
     sqlite::StatementUse use(exact_);
     sqlite::bindText(*use, 1, key);
@@ -189,7 +204,7 @@ class Salvager {
   }
 
   sqlite3* db_;
-  sqlite::Statement from_, above_, down_, exact_;
+  sqlite::Statement from_, above_, down_, exact_, allUp_, allDown_;
   std::set<std::string> seen_;
   std::map<std::string, SaveStore::Entry> kept_;
 };

@@ -77,7 +77,8 @@ size_t offsetOfKey(const std::string& path, const std::string& key) {
 // The header fields SQLite needs before it reads a row, each damaged as one
 // bad byte or a wrong page size would: every row is intact, so every value
 // comes back. Bytes as in SQLite's file format: the magic (0..15), the page
-// size (16..17), the page count (28..31), the application id (68..71).
+// size (16..17), the page count (28..31), the schema format (44..47), the
+// application id (68..71).
 struct HeaderDamage {
   const char* name;
   void (*damage)(const std::string& path);
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderDamage{"PageSizeNotAllowed", [](const std::string& p) { flipBit(p, 16, 3); }},
                       HeaderDamage{"PageSizeSmaller", [](const std::string& p) { writeBigEndian(p, 16, 2, 1024); }},
                       HeaderDamage{"PageSizeLarger", [](const std::string& p) { writeBigEndian(p, 16, 2, 16384); }},
-                      HeaderDamage{"PayloadFraction", [](const std::string& p) { flipBit(p, 21, 1); }}),
+                      HeaderDamage{"PayloadFraction", [](const std::string& p) { flipBit(p, 21, 1); }},
+                      HeaderDamage{"SchemaFormat", [](const std::string& p) { flipBit(p, 47, 6); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DamagedHeader, LosesNoValue) {
@@ -154,7 +156,9 @@ TEST(DamagedKey, OutOfOrderIsCaughtAtOpen) {
   EXPECT_TRUE(loggedWith(log.lines(), "unknown key \"globleStar_#6\" ignored")) << ::testing::PrintToString(log.lines());
   std::map<std::string, int32_t> after = heldBy(*store);
   for (const auto& [key, value] : before) {
-    if (key != "globleStar_36") EXPECT_EQ(after[key], value) << key;
+    if (key != "globleStar_36") {
+      EXPECT_EQ(after[key], value) << key;
+    }
   }
 }
 
