@@ -5,6 +5,7 @@
 #include "engine/save_store.h"
 #include "game/app/button.h"
 #include "game/app/globals.h"
+#include "game/app/int_range.h"
 #include "game/app/save_keys.h"
 #include "game/play/held_item.h"
 #include "game/play/kitchen_places.h"
@@ -63,7 +64,7 @@ void PlayArea::dropCupcake(int c) {
   if (s == -1) return;
   serveAt(s, cupcakeIcon[s]);
   auto& store = engine::Director::instance().store();
-  const int left = store.getInt(keys::globleRemainCupcake) - 1;
+  const int left = saturatingAdd(store.getInt(keys::globleRemainCupcake), -1);
   store.setInt(keys::globleRemainCupcake, left);
   store.flush();
   if (left == 0) {

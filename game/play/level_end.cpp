@@ -7,6 +7,7 @@
 #include "engine/save_store.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "game/app/int_range.h"
 #include "game/app/save_keys.h"
 #include "game/app/screen_door.h"
 #include "game/play/layout_helpers.h"
@@ -68,7 +69,7 @@ void PlayArea::LevelCompleted(float) {
 
   buildResultLabels();
 
-  COINS = store.getInt(keys::globleCoin) + levelScore;
+  COINS = saturatingAdd(store.getInt(keys::globleCoin), levelScore);
   store.setInt(keys::globleCoin, COINS);
   store.flush();
 

@@ -59,6 +59,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
   engine::HostSetup host = gameHostSetup();
   auto audio = std::make_unique<engine::HeadlessAudio>();
   audio->setAssetDir(options_.assetDir);
+  audio->recordRequests(options_.recordAudioRequests);
   audio_ = audio.get();
   host.audio = std::move(audio);
 
@@ -280,6 +281,12 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
     *error = std::string("dump: no field ") + list + " on " + screen()->screenName();
   }
   return json;
+}
+
+void Runner::forgetReports() {
+  if (engine::HeadlessAudio* audio = headlessAudio()) audio->clearRequests();
+  log_.clear();
+  host_.clear();
 }
 
 std::string Runner::runAutoplay(const Command& c) {
