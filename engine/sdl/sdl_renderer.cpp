@@ -35,6 +35,10 @@ void SdlRenderer::drawFrame(Director& director) {
 
 void SdlRenderer::drawTree(const Node& root, Size frame, float veil) { drawScene(&root, frame, veil); }
 
+void SdlRenderer::showNotice(const std::string& text, const std::string& fontFile) {
+  notice_.show(text, text.empty() ? "" : Director::instance().textureCache().pathFor(fontFile));
+}
+
 void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -57,6 +61,7 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   draws_ = calls_ = 0;
   for (const DrawItem& item : list_.items()) drawItem(item);
   drawVeil(list_.veil());
+  notice_.draw(fit_);
   labels_.endFrame();
   drawsLastFrame_ = draws_;
   callsLastFrame_ = calls_;
