@@ -55,6 +55,10 @@ void SdlRenderer::drawFrame(Director& director) {
 
 void SdlRenderer::drawTree(const Node& root, Size frame, float veil) { drawScene(&root, frame, veil); }
 
+void SdlRenderer::showNotice(const std::string& text, const std::string& fontFile) {
+  notice_.show(text, text.empty() ? "" : Director::instance().textureCache().pathFor(fontFile));
+}
+
 void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -84,6 +88,7 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   for (const DrawItem& item : list_.items()) drawItem(item);
   flushBatch();
   drawVeil(list_.veil());
+  notice_.draw(fit_);
   labels_.endFrame();
   copies_.endFrame(fit_.width, fit_.height);
   drawsLastFrame_ = draws_;

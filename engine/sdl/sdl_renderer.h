@@ -12,6 +12,7 @@
 #include "engine/frame_fit.h"
 #include "engine/sdl/geometry_batch.h"
 #include "engine/sdl/label_textures.h"
+#include "engine/sdl/notice_banner.h"
 #include "engine/sdl/picture_store.h"
 #include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/ttf_text_measurer.h"
@@ -33,6 +34,10 @@ class SdlRenderer : public Renderer {
   void drawFrame(Director& director) override;
   // Draws one tree as the whole frame of the given size (tests, benchmarks).
   void drawTree(const Node& root, Size frame, float veil = 0);
+
+  // A line along the bottom of every frame from now on, in the given font
+  // file of the asset folder ("" for none).
+  void showNotice(const std::string& text, const std::string& fontFile);
 
   // The fit used by the last frame: where the game's points landed.
   const FrameFit& fit() const { return fit_; }
@@ -80,6 +85,7 @@ class SdlRenderer : public Renderer {
   GeometryBatch batch_;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  NoticeBanner notice_{renderer_, fonts_};
   FrameFit fit_;
   int draws_ = 0, drawsLastFrame_ = 0, calls_ = 0, callsLastFrame_ = 0;
 };

@@ -106,6 +106,26 @@ TEST_F(Drag, NoSecondPattyOrToppingInABun) {
   EXPECT_EQ(p().burgerBun[0]->opacity(), 253);
 }
 
+// A slot that is placed but has no bun takes nothing: the patty dragged over
+// it stays in the hand and goes back to its pan when the finger lifts.
+TEST_F(Drag, PattyOverAnEmptySlotGoesBackToItsPan) {
+  cookPatty();
+  ASSERT_EQ(p().burgerBun[0]->opacity(), 0);
+  down(p().beefOnPan[0]);
+  moveOnto(p().burgerBun[0]);
+  EXPECT_EQ(p().burgerBeef[0]->opacity(), 0);
+  EXPECT_EQ(p().draggingBurger, 1) << "still held";
+  up();
+  EXPECT_EQ(p().burgerBeef[0]->opacity(), 0);
+  EXPECT_EQ(p().burgerBun[0]->opacity(), 0);
+  engine::Sprite* pan = p().beefOnPan[0];
+  EXPECT_EQ(pan->opacity(), 254);
+  EXPECT_EQ(pan->position(), run.design(756.49f, 226.17f));
+  EXPECT_EQ(pan->localZOrder(), 6);
+  EXPECT_EQ(p().pickedIndex, -1);
+  EXPECT_EQ(p().draggingBurger, -1);
+}
+
 struct ServeCase {
   int patience;
   int patienceAfter;

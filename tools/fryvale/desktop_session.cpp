@@ -59,6 +59,9 @@ DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) :
     engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
   };
   engine::setUpHost(d, std::move(host));
+  // Playing without saving (another game owns the save, a newer version
+  // wrote it) is said on screen as well as in the log.
+  renderer_->showNotice(d.store().standing().notice, kNoticeFont);
 
   app_ = std::make_unique<AppDelegate>();
   input_ = std::make_unique<sdl::DesktopInput>(d, window, *renderer_, app_.get());

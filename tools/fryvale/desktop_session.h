@@ -25,6 +25,9 @@ namespace fryvale::desktop {
 
 class SessionRecorder;
 
+// The game's own font, for what the window says over the game.
+inline constexpr const char* kNoticeFont = "BRLNSB_0.TTF";
+
 struct SessionSetup {
   engine::Size size{1024, 768};  // window size in points, handed to the start-up handler
   std::string savePath;          // "" = save.db in the per-user folder

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/director.h"
+#include "engine/save_store.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/frame_capture.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -78,6 +79,7 @@ int takeScreenshot(const fryvale::DesktopOptions& options, const std::string& as
   // Only the last frame is kept, so the steps of the scenario draw nothing:
   // drawing is no part of the game's state, and a long scenario stays quick.
   d.setTextMeasurer(&renderer.textMeasurer());
+  renderer.showNotice(d.store().standing().notice, fryvale::desktop::kNoticeFont);
 
   int status = 0;
   error = runner.runScript(scenario);
