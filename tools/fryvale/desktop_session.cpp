@@ -15,7 +15,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/save_identity.h"
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 
 namespace fryvale::desktop {
 namespace {

@@ -21,9 +21,11 @@ namespace fryvale {
 class AppDelegate;
 }
 
-namespace fryvale::desktop {
-
+namespace fryvale::record {
 class SessionRecorder;
+}
+
+namespace fryvale::desktop {
 
 inline constexpr const char* kWindowTitle = "Fryvale";
 
@@ -32,7 +34,7 @@ struct SessionSetup {
   std::string savePath;          // "" = save.db in the per-user folder
   std::string assetDir;
   uint32_t seed = 0;             // of the random source (a recording writes it down)
-  std::unique_ptr<SessionRecorder> recorder;  // null = not recorded
+  std::unique_ptr<record::SessionRecorder> recorder;  // null = not recorded
   std::function<double()> now = engine::sdl::systemSeconds;  // the loop's steady clock
 };
 

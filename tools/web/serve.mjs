@@ -1,5 +1,8 @@
 // Serves a folder on 127.0.0.1 for the page: plain files, the types a
-// browser needs (wasm above all), nothing outside the folder.
+// browser needs (wasm above all), nothing outside the folder. The server
+// keeps a list of what it sent (server.sent: path and bytes), for the
+// browser test's count of what reaches a player, and answers a path in
+// server.failOnce with 503 the next time it is asked for.
 //   node serve.mjs FOLDER [PORT]    (PORT 0: any free one; the address is printed)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -8,7 +11,7 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.mp3': 'audio/mpeg', '.wav': 'audio/wav',
-  '.ogg': 'audio/ogg',
+  '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder, port = 0) {
@@ -19,6 +22,10 @@ export function serve(folder, port = 0) {
       path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     } catch {
       res.writeHead(400).end();
+      return;
+    }
+    if (server.failOnce.delete(path)) {
+      res.writeHead(503).end();
       return;
     }
     if (path.endsWith('/')) path += 'index.html';
@@ -35,10 +42,13 @@ export function serve(folder, port = 0) {
         'Cache-Control': 'no-cache',
       });
       res.end(body);
+      server.sent.push({ path, bytes: body.length });
     } catch {
       res.writeHead(404).end();
     }
   });
+  server.sent = [];
+  server.failOnce = new Set();
   return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
 
