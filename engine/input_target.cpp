@@ -14,9 +14,8 @@ void GameInput::willEnterForeground() { callApp(&Application::willEnterForegroun
 
 void GameInput::callApp(void (Application::*fn)()) {
   if (app_ == nullptr) return;
-  director_.beginCallback();
+  Director::CallbackScope scope(director_);
   (app_->*fn)();
-  director_.endCallback();
 }
 
 }  // namespace engine

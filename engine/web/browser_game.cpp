@@ -10,7 +10,6 @@
 #include "engine/frame_clock.h"
 #include "engine/frame_fit.h"
 #include "engine/log.h"
-#include "engine/view.h"
 #include "engine/web/browser_save_store.h"
 #include "engine/web/web_audio.h"
 #include "engine/web/web_calls.h"
@@ -91,17 +90,18 @@ EMSCRIPTEN_KEEPALIVE void fryvale_web_begin(int ownsSave, int width, int height)
   } else {
     engine::log("the page gave no size (%d x %d); laying the game out for 1024 x 768", width, height);
   }
-  d.textureCache().setAssetDir(engine::web::kAssetFolder);
-  d.setView(engine::View::create(g_game->setup.title, points));
-  d.setStore(engine::web::openBrowserSave(ownsSave != 0, g_game->setup.saveIdentity));
-  d.setAudio(std::make_unique<engine::web::WebAudio>());
   const uint32_t seed = std::random_device{}();
-  d.random().seed(seed);
-  if (g_game->setup.registerHost) g_game->setup.registerHost();
+  g_game->renderer = std::make_unique<engine::web::WebRenderer>(d.textureCache());
+  engine::HostSetup host = std::move(g_game->setup.host);
+  host.points = points;
+  host.assetDir = engine::web::kAssetFolder;
+  host.store = engine::web::openBrowserSave(ownsSave != 0, g_game->setup.saveIdentity);
+  host.audio = std::make_unique<engine::web::WebAudio>();
+  host.seed = seed;
   // The loop draws once a displayed frame itself, so the director has no
   // renderer to draw with at every step; labels are still measured by it.
-  g_game->renderer = std::make_unique<engine::web::WebRenderer>(d.textureCache());
-  d.setTextMeasurer(&g_game->renderer->textMeasurer());
+  host.textMeasurer = &g_game->renderer->textMeasurer();
+  engine::setUpHost(d, std::move(host));
 
   g_game->app = g_game->setup.makeApplication();
   g_game->game = std::make_unique<engine::GameInput>(d, g_game->app.get());
@@ -109,9 +109,7 @@ EMSCRIPTEN_KEEPALIVE void fryvale_web_begin(int ownsSave, int width, int height)
   if (g_game->setup.inputThrough) {
     if (engine::InputTarget* through = g_game->setup.inputThrough(*g_game->game, seed)) g_game->input = through;
   }
-  d.beginCallback();
-  g_game->app->launchFinished();
-  d.endCallback();
+  engine::launchApplication(d, *g_game->app);
   engine::web::placeFrame();
   g_game->clock = std::make_unique<engine::FrameClock>(engine::web::pageSeconds);
   emscripten_set_main_loop(engine::web::stepFrame, 0, 0);

@@ -13,18 +13,18 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/host_setup.h"
 #include "engine/input_target.h"
 #include "engine/save_store.h"
 
 namespace engine::web {
 
 struct BrowserGameSetup {
-  std::string title;
+  // The page adds its own size, assets, save, sound, seed and text measurer.
+  HostSetup host;
   SaveIdentity saveIdentity{0, ""};
   // Makes the game's application object (after the engine is set up).
   std::function<std::unique_ptr<Application>()> makeApplication;
-  // Registers the host's static methods, called before launch.
-  std::function<void()> registerHost;
   // Right before launch, with the game's own input and the seed of the
   // session's random source: where the page's input goes instead (a
   // recorder that hands it on), or null for the game itself.

@@ -3,6 +3,7 @@
 // tries themselves live beside their stations (the *_hands.cpp files).
 #include "game/app/button.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -63,7 +64,7 @@ bool PlayArea::tapPauseButton() {
 bool PlayArea::collectTappedCoin() {
   for (int s = 0; s < 4; ++s) {
     for (int c = 0; c < 2; ++c) {
-      if (buttonHit(seatCoin[s][c], touchPoint) && seatCoin[s][c]->opacity() == 255) {
+      if (buttonHit(seatCoin[s][c], touchPoint) && seatCoin[s][c]->opacity() == states::kCoinOnCounter) {
         collectPayCoin(s, c);
         return true;
       }

@@ -103,6 +103,8 @@ fryvale::sim::Options gameOn(const std::string& path) {
     _exit(3);
   }
   auto& director = engine::Director::instance();
+  // One store owns a save at a time: the runner's lets go of it first.
+  director.setStore(SaveStore::openInMemory());
   director.setStore(std::make_unique<store_test::TracingStore>(SaveStore::open(path, fryvale::kSaveIdentity), trace));
   char ready = 1;
   if (write(reportFd, &ready, 1) != 1) _exit(4);

@@ -1,9 +1,12 @@
 #pragma once
 // Shared pieces of the save store tests: real temporary folders, the log
 // as the store wrote it, and plain-SQLite access to the files.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "game/app/save_identity.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -11,6 +14,10 @@ namespace store_test {
 
 using test_support::LogCapture;
 using test_support::TempDir;
+
+// The game's saves without the game's list of keys, for tests that write
+// keys of their own (the store would log each as unknown).
+inline constexpr engine::SaveIdentity kOwnKeys{fryvale::kSaveIdentity.applicationId, fryvale::kSaveIdentity.name};
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
@@ -21,6 +28,13 @@ void runSql(const std::string& path, const std::string& sql);
 // First column of the first row, as text; "" when there is none. The
 // statement may use one parameter, ?1, bound to param.
 std::string queryText(const std::string& path, const std::string& sql, const std::string& param = "");
+
+// The values a damaged file still holds in readable rows: those plain SQLite
+// reads, with the header's page count taken from the file's length, in key
+// order from either end and looked up by the given keys. Only rows with a
+// printable key held by no other row and a value its type allows count, and
+// of the given keys only those their own lookup finds.
+std::map<std::string, int32_t> readableRows(const std::string& path, const std::map<std::string, int32_t>& keys);
 
 // A closed save holding both per-level families for the given levels.
 void writeLevelSave(const std::string& path, int levels);

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -70,6 +72,16 @@ std::map<std::string, std::string> snapshot(const std::string& root) {
     files[it->path().string()] = it->is_regular_file() ? store_test::readFile(it->path().string()) : "<dir>";
   }
   return files;
+}
+
+std::vector<std::string> snapshotNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Root writes anywhere whatever the permissions say, so the store is opened
@@ -150,6 +162,40 @@ TEST_P(UnwritableLocation, FallsBackToMemoryAndSaysSo) {
   EXPECT_NE(report.lines[4].find(kNotSaved), std::string::npos) << report.lines[4];
   // A save that could not be written is still the player's: never moved or changed.
   EXPECT_TRUE(snapshot(dir.path()) == before) << "files were changed, now: " << ::testing::PrintToString(dir.names());
+}
+
+// A device or a pipe named as the save: played from memory with a clear
+// message, and nothing made beside it (SQLite would put its journal there).
+TEST(SaveThatIsNoFile, IsPlayedFromMemoryAndNothingIsMadeBesideIt) {
+  store_test::TempDir dir;
+  const std::string pipe = dir.file("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  struct Case {
+    std::string path;
+    std::string folder;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"/dev/null", "/dev", "it is a device, not a file"},
+                        Case{pipe, dir.path(), "it is a pipe, not a file"}}) {
+    SCOPED_TRACE(c.path);
+    const auto before = snapshotNames(c.folder);
+    store_test::LogCapture log;
+    {
+      auto store = SaveStore::open(c.path, fryvale::kSaveIdentity);
+      EXPECT_FALSE(store->persistent());
+      store->setInt("globleCoin", 25);
+      store->flush();
+      EXPECT_EQ(store->getInt("globleCoin"), 25);
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(kNotSaved), std::string::npos) << log.lines()[0];
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+      EXPECT_FALSE(store_test::fileExists(c.path + suffix)) << c.path + suffix;
+      std::remove((c.path + suffix).c_str());
+    }
+    EXPECT_EQ(snapshotNames(c.folder), before);
+  }
 }
 
 // Another program in the middle of writing the file: the game must not wait

@@ -1,10 +1,10 @@
 #include "tools/autoplay/autoplayer.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/save_store.h"
@@ -32,8 +32,14 @@ int framesOf(double seconds) { return std::max(1, static_cast<int>(std::lround(s
 
 Autoplayer::Autoplayer(PlayerOptions options)
     : options_(std::move(options)), snapshot_(kitchenFieldNames()), chance_(options_.seed) {
-  assert(options_.skill > 0 && options_.skill <= 1 && "skill is in (0, 1]");
-  assert(options_.reaction >= 0 && "a reaction time cannot be negative");
+  if (!engine::contractHolds(options_.skill > 0 && options_.skill <= 1, "skill %g is not in (0, 1]; 1 is used",
+                             options_.skill)) {
+    options_.skill = 1;
+  }
+  if (!engine::contractHolds(options_.reaction >= 0, "a reaction time of %g s cannot be; 0 is used",
+                             options_.reaction)) {
+    options_.reaction = 0;
+  }
   plan_.ahead = options_.skill >= 0.75;
 }
 

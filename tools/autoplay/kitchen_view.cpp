@@ -23,11 +23,11 @@ int units(const char* key, int most) { return std::clamp(storedInt(key), 0, most
 
 PanFood panFood(int opacity) {
   switch (opacity) {
-    case 0:
+    case states::kPanEmpty:
       return PanFood::Empty;
-    case 254:
+    case states::kCooked:
       return PanFood::Done;
-    case 253:
+    case states::kBurnt:
       return PanFood::Burnt;
     default:
       return PanFood::Cooking;
@@ -60,7 +60,7 @@ void readSeats(const FieldSnapshot& f, KitchenView& k) {
     for (size_t c = 0; c < 2; ++c) {
       NodeState coin = f.node("seatCoin", s, c);
       // A collected coin keeps its opacity while it flies to the coin bar.
-      seat.coinLying[c] = coin.opacity == 255 && coin.actions == 0 && inPlay(coin);
+      seat.coinLying[c] = coin.opacity == states::kCoinOnCounter && coin.actions == 0 && inPlay(coin);
       seat.coin[c] = coin.pos;
     }
   }
@@ -72,11 +72,11 @@ void readAssembly(const FieldSnapshot& f, KitchenView& k) {
     BurgerSlot b;
     b.index = i;
     NodeState bun = f.node("burgerBun", i);
-    b.bun = bun.opacity != 0;
+    b.bun = bun.opacity != states::kSlotEmpty;
     b.code = bun.opacity;
-    b.beef = f.node("burgerBeef", i).opacity == 255;
-    b.tomato = f.node("burgerTomato", i).opacity == 255;
-    b.cabbage = f.node("burgerCabbage", i).opacity == 255;
+    b.beef = f.node("burgerBeef", i).opacity == states::kPartPresent;
+    b.tomato = f.node("burgerTomato", i).opacity == states::kPartPresent;
+    b.cabbage = f.node("burgerCabbage", i).opacity == states::kPartPresent;
     b.pos = bun.pos;
     k.burgerSlots.push_back(b);
   }
@@ -85,10 +85,10 @@ void readAssembly(const FieldSnapshot& f, KitchenView& k) {
     HotdogSlot h;
     h.index = i;
     NodeState bun = f.node("hotdogBun", i);
-    h.bun = bun.opacity != 0;
+    h.bun = bun.opacity != states::kSlotEmpty;
     h.code = bun.opacity;
-    h.sausage = f.node("hotdogSausage", i).opacity == 255;
-    h.ketchup = f.node("hotdogKetchup", i).opacity == 255;
+    h.sausage = f.node("hotdogSausage", i).opacity == states::kPartPresent;
+    h.ketchup = f.node("hotdogKetchup", i).opacity == states::kPartPresent;
     h.pos = bun.pos;
     k.hotdogSlots.push_back(h);
   }
@@ -110,8 +110,8 @@ void readGrill(const FieldSnapshot& f, KitchenView& k) {
     WarmerSlot w;
     w.index = i;
     NodeState patty = f.node("beefInWarmer", i), sausage = f.node("sausageInWarmer", i);
-    w.patty = patty.opacity == 255;
-    w.sausage = sausage.opacity == 255;
+    w.patty = patty.opacity == states::kWarm;
+    w.sausage = sausage.opacity == states::kWarm;
     w.pos = f.node("warmerSlot", i).pos;
     w.pattyPos = patty.pos;
     w.sausagePos = sausage.pos;
@@ -132,14 +132,16 @@ void readOutlets(const FieldSnapshot& f, KitchenView& k) {
   int glasses = units(keys::globleSodaMachine, 3);
   for (int j = 0; j < glasses; ++j) {
     NodeState front = f.node("glassFront", j);
-    bool ready = f.node("glassLiquid", j).opacity == 255 && front.visible && f.node("cokeStream", j).actions == 0;
+    bool ready =
+        f.node("glassLiquid", j).opacity == states::kGlassFull && front.visible && f.node("cokeStream", j).actions == 0;
     k.glasses.push_back({j, ready && inPlay(front), front.pos});
   }
   if (k.friesOwned) {
     int portions = units(keys::globleChips, 3);
     for (int j = 0; j < portions; ++j) {
       NodeState slot = f.node("chipsSlot", j);
-      bool ready = slot.opacity == 255 && slot.visible && slot.actions == 0 && !f.node("chipsPack", j).visible;
+      bool ready =
+          slot.opacity == states::kPortionFull && slot.visible && slot.actions == 0 && !f.node("chipsPack", j).visible;
       k.portions.push_back({j, ready && inPlay(slot), slot.pos});
     }
   }
@@ -148,7 +150,7 @@ void readOutlets(const FieldSnapshot& f, KitchenView& k) {
   k.fryerIdle = k.friesOwned && inPlay(basket) && basket.actions == 0;
   for (size_t c = 0; c < f.count("cupcake"); ++c) {
     NodeState cake = f.node("cupcake", c);
-    if (cake.opacity == 255 && inPlay(cake)) k.cupcakes.push_back(cake.pos);
+    if (cake.opacity == states::kCupcakeOnStand && inPlay(cake)) k.cupcakes.push_back(cake.pos);
   }
   NodeState refill = f.node("refillButton");
   k.refillShown = inPlay(refill);

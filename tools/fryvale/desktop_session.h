@@ -27,7 +27,8 @@ class SessionRecorder;
 
 namespace fryvale::desktop {
 
-inline constexpr const char* kWindowTitle = "Fryvale";
+// The game's own font, for what the window says over the game.
+inline constexpr const char* kNoticeFont = "BRLNSB_0.TTF";
 
 struct SessionSetup {
   engine::Size size{1024, 768};  // window size in points, handed to the start-up handler

@@ -13,25 +13,15 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/web/browser_game.h"
-#include "game/app/app_delegate.h"
-#include "game/app/demo_class.h"
 #include "game/app/save_identity.h"
 #include "game/play/play_area.h"
+#include "game/start/app_delegate.h"
+#include "game/start/game_host.h"
 #include "tools/record/session_recorder.h"
 #include "tools/sim/dump.h"
 #include "tools/sim/screen_nodes.h"
 
 namespace {
-
-void registerWebHost() {
-  auto& d = engine::Director::instance();
-  for (const char* method : {"AdmobFullScreenAds", "ApplovinFullScreenAds"}) {
-    std::string name = method;
-    d.host().registerStaticMethod(fryvale::kHostClass, name, "()V", [name] {
-      engine::log("web host: %s asked for; no advertisement is shown in the browser", name.c_str());
-    });
-  }
-}
 
 std::unique_ptr<fryvale::record::SessionRecorder> g_recorder;
 
@@ -73,10 +63,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_record() {
 
 int main() {
   engine::web::BrowserGameSetup setup;
-  setup.title = "Fryvale";
+  setup.host = fryvale::gameHostSetup();
+  setup.host.onHostMethod = [](const std::string& name) {
+    engine::log("web host: %s asked for; no advertisement is shown in the browser", name.c_str());
+  };
   setup.saveIdentity = fryvale::kSaveIdentity;
   setup.makeApplication = [] { return std::make_unique<fryvale::AppDelegate>(); };
-  setup.registerHost = registerWebHost;
   setup.wantsAwake = levelRunning;
   setup.inputThrough = recordInput;
   engine::web::startBrowserGame(std::move(setup));

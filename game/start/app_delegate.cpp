@@ -1,4 +1,4 @@
-#include "game/app/app_delegate.h"
+#include "game/start/app_delegate.h"
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -8,6 +8,7 @@
 #include "game/app/first_run.h"
 #include "game/app/save_keys.h"
 #include "game/app/screen_scale.h"
+#include "game/start/game_host.h"
 #include "game/menus/main_screen.h"
 
 namespace fryvale {
@@ -17,7 +18,7 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::launchFinished() {
   auto& director = engine::Director::instance();
-  if (director.view() == nullptr) director.setView(engine::View::create("Fryvale"));
+  if (director.view() == nullptr) director.setView(engine::View::create(kGameTitle));
   director.setDisplayStats(false);
   // The single-precision 1/60 the frame rate has always been set with.
   director.setAnimationInterval(static_cast<double>(1.0f / 60.0f));
@@ -26,7 +27,10 @@ bool AppDelegate::launchFinished() {
   auto& store = director.store();
   bool setUp = store.getBool(keys::isRunMoreThanOnce);
   engine::log("Demo : %d", setUp ? 1 : 0);
-  if (!setUp) writeFirstRunDefaults(store);
+  // A save rebuilt from a damaged file may have lost rows the kitchen needs
+  // (a cola machine of level 0 has no outlet); the defaults fill in only
+  // what is missing, so they never undo the player's progress.
+  if (!setUp || store.standing().rebuilt) writeFirstRunDefaults(store);
   engine::log("Demo_2 : %d", store.getInt(keys::globleBurger));
 
   director.runWithScene(MainScreen::scene());
