@@ -8,6 +8,10 @@
   var LARGE = ['fryvale.wasm', 'fryvale.data'];
   // How long a first visit waits for its new worker to take the page.
   var WORKER_WAIT_MS = 5000;
+  // How long a start waits for a new build's worker to take over before it
+  // starts again anyway (Chromium may hold the old worker a while; the next
+  // start is then handled by the new one).
+  var TAKE_OVER_WAIT_MS = 3000;
   var fetched = {};  // file -> ArrayBuffer
   var loaded = {}, lengths = {};
 
@@ -119,10 +123,14 @@
         // A new build is ready: it takes over and the page starts again on it.
         sessionStorage.setItem('fryvale-took-over', '1');
         return new Promise(function () {
+          var worker = registration.waiting;
           var again = function () { location.reload(); };
+          // The browser may let the old worker finish what it is doing
+          // first; the page waits for that, but not for ever.
+          worker.addEventListener('statechange', function () { if (worker.state === 'activated') again(); });
           workers.addEventListener('controllerchange', again);
-          setTimeout(again, WORKER_WAIT_MS);
-          registration.waiting.postMessage('take-over');
+          setTimeout(again, TAKE_OVER_WAIT_MS);
+          worker.postMessage('take-over');
         });
       }
       return workers.register('sw.js').then(function (registration) {
