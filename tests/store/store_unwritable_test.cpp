@@ -272,12 +272,6 @@ class FileSizeLimit {
   sighandler_t savedHandler_ = SIG_DFL;
 };
 
-size_t linesWith(const std::vector<std::string>& lines, const std::string& text) {
-  size_t n = 0;
-  for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
@@ -295,12 +289,12 @@ TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
     EXPECT_EQ(store->getInt("globleStar_0"), 3);
     EXPECT_EQ(store->getInt("globleLevelScore_0"), 250);
   }
-  EXPECT_EQ(linesWith(log.lines(), "failed"), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::linesWith(log.lines(), "failed"), 1u) << ::testing::PrintToString(log.lines());
   EXPECT_EQ(store_test::queryText(path, "SELECT value FROM entries WHERE key = ?1", "globleStar_0"), "");
 
   store->setInt("globleCoin", 350);
   store->flush();
-  EXPECT_EQ(linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
   store.reset();
 
   auto reopened = SaveStore::open(path, fryvale::kSaveIdentity);
