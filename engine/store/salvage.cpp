@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "engine/store/header_repair.h"
 #include "engine/store/is_save_of.h"
@@ -124,13 +125,18 @@ class Salvager {
     return from_.prepare(db_, "SELECT key, type, value FROM entries WHERE key >= ?1 ORDER BY key") == SQLITE_OK &&
            above_.prepare(db_, "SELECT key, type, value FROM entries WHERE key > ?1 ORDER BY key") == SQLITE_OK &&
            down_.prepare(db_, "SELECT key, type, value FROM entries WHERE key < ?1 ORDER BY key DESC") == SQLITE_OK &&
-           exact_.prepare(db_, "SELECT key, type, value FROM entries WHERE key = ?1") == SQLITE_OK;
+           exact_.prepare(db_, "SELECT key, type, value FROM entries WHERE key = ?1") == SQLITE_OK &&
+           allUp_.prepare(db_, "SELECT key, type, value FROM entries ORDER BY key") == SQLITE_OK &&
+           allDown_.prepare(db_, "SELECT key, type, value FROM entries ORDER BY key DESC") == SQLITE_OK;
   }
 
   // Reads the table in key order; where a read fails, reads down from the
   // end of the stretch, then tries half way between, and so on, so that the
   // rows beyond a damaged page are read too.
   void run(const std::vector<std::string>& knownKeys, SalvagedSave& out) {
+    // A plain read from either end first: without a bound to seek to, it
+    // walks through a damaged page as far as SQLite can make rows of it.
+    for (const sqlite::Statement* whole : {&allUp_, &allDown_}) readAll(*whole);
     std::deque<Gap> gaps = {{"", true, kAboveAllKeys}};
     int scans = 0;
     while (!gaps.empty()) {
@@ -162,6 +168,16 @@ class Salvager {
   }
 
  private:
+  void readAll(const sqlite::Statement& statement) {
+    sqlite::StatementUse use(statement);
+    while (sqlite3_step(*use) == SQLITE_ROW) {
+      if (sqlite3_column_type(*use, 0) != SQLITE_TEXT) continue;
+      std::string key = columnBytes(*use, 0);
+      seen_.insert(key);
+      if (std::optional<SaveStore::Entry> row = validRow(*use)) kept_.emplace(key, std::move(*row));
+    }
+  }
+
   void lookUp(const std::string& key) {
     sqlite::StatementUse use(exact_);
     sqlite::bindText(*use, 1, key);
@@ -188,7 +204,7 @@ class Salvager {
   }
 
   sqlite3* db_;
-  sqlite::Statement from_, above_, down_, exact_;
+  sqlite::Statement from_, above_, down_, exact_, allUp_, allDown_;
   std::set<std::string> seen_;
   std::map<std::string, SaveStore::Entry> kept_;
 };
@@ -224,16 +240,29 @@ SalvagedSave salvageCopy(sqlite3* db, const std::vector<std::string>& knownKeys)
 SalvagedSave salvageSave(const std::string& path, const SaveIdentity& identity) {
   const std::string bytes = readAll(path);
   const std::vector<std::string> knownKeys = identity.knownKeys ? identity.knownKeys() : std::vector<std::string>();
+  const std::unordered_set<std::string> known(knownKeys.begin(), knownKeys.end());
+  // Pages read at a wrong size can still give rows of some sort; rows under
+  // the program's own keys tell the right size (any rows, without a list).
+  auto worth = [&known](const SalvagedSave& s) {
+    if (known.empty()) return s.kept.size();
+    return static_cast<size_t>(std::count_if(s.kept.begin(), s.kept.end(),
+                                             [&known](const SaveStore::Entry& e) { return known.count(e.key) != 0; }));
+  };
   SalvagedSave best;
+  size_t bestWorth = 0;
   if (bytes.size() < kHeaderBytes || bytes.size() > kLargestSave) return best;
   for (size_t pageSize : pageSizesToTry(bytes)) {
     sqlite::Database db = openCopy(withRepairedHeader(bytes, pageSize, identity));
     if (!db || !isSaveOf(db.get(), identity)) continue;
     SalvagedSave attempt = salvageCopy(db.get(), knownKeys);
     bool complete = attempt.tallied > 0 && attempt.found >= attempt.tallied;
-    if (!best.ours || attempt.kept.size() > best.kept.size()) best = std::move(attempt);
-    // Pages of a wrong size can still read as a few rows; only every row the
-    // file counted shows the size is right without trying the others.
+    size_t attemptWorth = worth(attempt);
+    if (!best.ours || attemptWorth > bestWorth) {
+      best = std::move(attempt);
+      bestWorth = attemptWorth;
+    }
+    // Only every row the file counted shows the size is right without
+    // trying the others.
     if (complete) break;
   }
   return best;

@@ -179,6 +179,9 @@ SaveFileOpening openSaveFile(const std::string& path, const SaveIdentity& identi
   // A garbage file opens fine and fails only at its first statement.
   Identity id;
   rc = readIdentity(raw, id);
+  // The header's own fields fail this first read too: a schema format no
+  // SQLite knows reads as a plain error, and is damage all the same.
+  if ((rc & 0xff) == SQLITE_ERROR) return bad("reading it: " + describe(raw, rc));
   if (rc != SQLITE_OK) return failure(raw, rc, "reading it");
   bool empty = id.applicationId == 0 && id.layoutVersion == 0 && id.schemaObjects == 0;
   if (!empty) {

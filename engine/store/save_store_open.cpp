@@ -75,7 +75,8 @@ std::string locationProblem(const std::string& path) {
 std::unique_ptr<SaveStore> memoryFallback(const std::string& path, const SaveIdentity& identity, std::string reason,
                                           bool fileIsSound = false) {
   std::string where = path.empty() ? "" : locationProblem(path);
-  if (!where.empty()) reason = where + "; " + reason;
+  // SQLite may have found the same thing; it is said once.
+  if (!where.empty() && reason.find(where) == std::string::npos) reason = where + "; " + reason;
   auto memory = std::make_unique<MemorySaveStore>();
   // A save we can read but not write still shows the player their progress.
   std::vector<SaveStore::Entry> saved;

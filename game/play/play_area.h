@@ -17,7 +17,7 @@
 //   cola_fries.cpp   cola dispenser (funSoda) and deep fryer (funChips)
 //   assembly.cpp     assembly slots, bun trays, toppings
 //   supplies.cpp     dustbin, cupcakes, condiments
-//   hud.cpp          HUD, pause and level-start popups, the two click sounds
+//   hud.cpp          HUD, level-start popup, the two click sounds
 //   coins.cpp        seat coins, payout, score, stars, funCoinCount
 //   pause.cpp        the pause button, the pause popup, the back key
 //   level_end.cpp    the result popup, its saves, restart and the ways out
@@ -29,7 +29,9 @@
 //   dump_fields.cpp  the fields for the scenario runner's dump
 // Places shared by set-up and play are in kitchen_places.h; the placing and
 // store-reading helpers in layout_helpers.h; the stations' opacity states in
-// station_states.h and the pieces of their timed runs in run_helpers.h.
+// station_states.h and the pieces of their timed runs in run_helpers.h; the
+// depth that marks the item under the finger in held_item.h; a level's
+// target score and seconds in level_target.h.
 #include <functional>
 
 #include "engine/action.h"

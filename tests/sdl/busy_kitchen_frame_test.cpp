@@ -20,9 +20,12 @@ namespace {
 constexpr const char* kReference = FRYVALE_SOURCE_DIR "/tests/sdl/reference/busy_kitchen_1024x768.png";
 // Mean difference of r, g and b over the frame, in levels of 255.
 constexpr double kMostMeanDifference = 3;
-// Mean difference over any one patch of kPatch x kPatch pixels.
+// Mean difference over any one patch of kPatch x kPatch pixels: a picture
+// cut to its shown pixels is resampled from a slightly different place (up
+// to half a pixel), which sharp text shows; a missing or misplaced picture
+// is far more.
 constexpr int kPatch = 32;
-constexpr double kMostPatchDifference = 24;
+constexpr double kMostPatchDifference = 40;
 
 struct Comparison {
   double mean = 0, worstPatch = 0;
@@ -68,21 +71,25 @@ TEST(BusyKitchenFrame, MatchesTheKeptPictureWithinAFewLevels) {
   OffscreenFrame frame(points);
   ASSERT_TRUE(frame.ok()) << frame.error();
   ASSERT_EQ(runner.runScript("launch\n" + sim::fullyUpgradedStoreLines() + "open PlayArea 20\nwait 25\n"), "");
-  engine::sdl::FramePixels drawn = frame.draw();
-  ASSERT_EQ(drawn.width, 1024);
-  ASSERT_EQ(drawn.height, 768);
-
   SDL_Surface* loaded = IMG_Load(kReference);
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
   ASSERT_NE(reference, nullptr);
-  ASSERT_EQ(reference->w, drawn.width);
-  ASSERT_EQ(reference->h, drawn.height);
-  Comparison c = compare(drawn, reference);
+  // The first frame draws pictures scaled as it goes; later ones draw the
+  // copies kept at their drawn size.
+  for (const char* which : {"the first frame", "a later frame"}) {
+    engine::sdl::FramePixels drawn = frame.draw();
+    ASSERT_EQ(drawn.width, reference->w);
+    ASSERT_EQ(drawn.height, reference->h);
+    Comparison c = compare(drawn, reference);
+    EXPECT_LE(c.mean, kMostMeanDifference) << which;
+    EXPECT_LE(c.worstPatch, kMostPatchDifference)
+        << which << ": the patch at " << c.worstX << "," << c.worstY << " from the top left";
+    frame.draw();
+  }
+  EXPECT_GT(frame.renderer().scaledCopies().copies(), 0u);
   SDL_FreeSurface(reference);
-  EXPECT_LE(c.mean, kMostMeanDifference) << "worst patch " << c.worstPatch;
-  EXPECT_LE(c.worstPatch, kMostPatchDifference) << "the patch at " << c.worstX << "," << c.worstY << " from the top left";
 }
 
 }  // namespace

@@ -23,26 +23,12 @@ using store_test::writeFile;
 // 1000 levels and the 33 keys after them.
 constexpr size_t kLaunchedKeys = 2035;
 
-fryvale::sim::Options gameOn(const std::string& path) {
-  fryvale::sim::Options options;
-  options.savePath = path;
-  options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
-  return options;
-}
-
-std::map<std::string, int32_t> heldBy(SaveStore& store) {
-  std::map<std::string, int32_t> out;
-  for (const SaveStore::Entry& e : store.entries()) out[e.key] = e.value;
-  return out;
-}
-
 // A save launched once and then played a little; the game closes it, so
 // everything is in the file itself.
 std::map<std::string, int32_t> playSave(const std::string& path, const std::string& play) {
-  fryvale::sim::Runner game(gameOn(path));
+  fryvale::sim::Runner game(store_test::gameOn(path));
   EXPECT_EQ(game.runScript("launch\n" + play), "");
-  return heldBy(engine::Director::instance().store());
+  return store_test::heldBy(engine::Director::instance().store());
 }
 
 struct Launched {
@@ -51,12 +37,12 @@ struct Launched {
 };
 
 Launched launchOn(const std::string& path) {
-  fryvale::sim::Runner game(gameOn(path));
+  fryvale::sim::Runner game(store_test::gameOn(path));
   Launched out;
   out.log = game.log();
   EXPECT_EQ(game.runScript("launch"), "");
   for (const std::string& line : game.log()) out.log.push_back(line);
-  out.held = heldBy(engine::Director::instance().store());
+  out.held = store_test::heldBy(engine::Director::instance().store());
   return out;
 }
 

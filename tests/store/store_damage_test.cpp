@@ -34,19 +34,6 @@ std::map<std::string, int32_t> writePlayedSave(const std::string& path) {
   return values;
 }
 
-std::map<std::string, int32_t> heldBy(SaveStore& store) {
-  std::map<std::string, int32_t> out;
-  for (const SaveStore::Entry& e : store.entries()) out[e.key] = e.value;
-  return out;
-}
-
-bool loggedWith(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& line : lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 void flipBit(const std::string& path, size_t at, int bit) {
   std::string bytes = readFile(path);
   ASSERT_LT(at, bytes.size());
@@ -77,7 +64,8 @@ size_t offsetOfKey(const std::string& path, const std::string& key) {
 // The header fields SQLite needs before it reads a row, each damaged as one
 // bad byte or a wrong page size would: every row is intact, so every value
 // comes back. Bytes as in SQLite's file format: the magic (0..15), the page
-// size (16..17), the page count (28..31), the application id (68..71).
+// size (16..17), the page count (28..31), the schema format (44..47), the
+// application id (68..71).
 struct HeaderDamage {
   const char* name;
   void (*damage)(const std::string& path);
@@ -94,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderDamage{"PageSizeNotAllowed", [](const std::string& p) { flipBit(p, 16, 3); }},
                       HeaderDamage{"PageSizeSmaller", [](const std::string& p) { writeBigEndian(p, 16, 2, 1024); }},
                       HeaderDamage{"PageSizeLarger", [](const std::string& p) { writeBigEndian(p, 16, 2, 16384); }},
-                      HeaderDamage{"PayloadFraction", [](const std::string& p) { flipBit(p, 21, 1); }}),
+                      HeaderDamage{"PayloadFraction", [](const std::string& p) { flipBit(p, 21, 1); }},
+                      HeaderDamage{"SchemaFormat", [](const std::string& p) { flipBit(p, 47, 6); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DamagedHeader, LosesNoValue) {
@@ -107,8 +96,8 @@ TEST_P(DamagedHeader, LosesNoValue) {
   store_test::LogCapture log;
   auto store = SaveStore::open(path, fryvale::kSaveIdentity);
   EXPECT_TRUE(store->persistent());
-  EXPECT_EQ(heldBy(*store), before);
-  EXPECT_TRUE(loggedWith(log.lines(), "recovered 2035 of 2035 saved values")) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::heldBy(*store), before);
+  EXPECT_GT(store_test::linesWith(log.lines(), "recovered 2035 of 2035 saved values"), 0u) << ::testing::PrintToString(log.lines());
   // The damaged file stays beside the fresh one exactly as it was.
   int aside = 0;
   for (const std::string& name : dir.names()) {
@@ -132,7 +121,7 @@ TEST(DamagedRow, ABooleanHoldingTwoSalvagesToFalse) {
 
   auto store = SaveStore::open(path, fryvale::kSaveIdentity);
   EXPECT_FALSE(store->getBool("globleFlagChips"));
-  std::map<std::string, int32_t> after = heldBy(*store);
+  std::map<std::string, int32_t> after = store_test::heldBy(*store);
   EXPECT_EQ(after.count("globleFlagChips"), 0u);
   before.erase("globleFlagChips");
   EXPECT_EQ(after, before);
@@ -150,11 +139,13 @@ TEST(DamagedKey, OutOfOrderIsCaughtAtOpen) {
 
   store_test::LogCapture log;
   auto store = SaveStore::open(path, fryvale::kSaveIdentity);
-  EXPECT_TRUE(loggedWith(log.lines(), "integrity check")) << ::testing::PrintToString(log.lines());
-  EXPECT_TRUE(loggedWith(log.lines(), "unknown key \"globleStar_#6\" ignored")) << ::testing::PrintToString(log.lines());
-  std::map<std::string, int32_t> after = heldBy(*store);
+  EXPECT_GT(store_test::linesWith(log.lines(), "integrity check"), 0u) << ::testing::PrintToString(log.lines());
+  EXPECT_GT(store_test::linesWith(log.lines(), "unknown key \"globleStar_#6\" ignored"), 0u) << ::testing::PrintToString(log.lines());
+  std::map<std::string, int32_t> after = store_test::heldBy(*store);
   for (const auto& [key, value] : before) {
-    if (key != "globleStar_36") EXPECT_EQ(after[key], value) << key;
+    if (key != "globleStar_36") {
+      EXPECT_EQ(after[key], value) << key;
+    }
   }
 }
 
@@ -177,7 +168,7 @@ TEST(DamagedKey, ARenamedKeyIsLoggedOnce) {
   store.reset();
   log.clear();
   SaveStore::open(path, fryvale::kSaveIdentity);
-  EXPECT_TRUE(loggedWith(log.lines(), "unknown key \"odd\\x1b[2J\" ignored")) << ::testing::PrintToString(log.lines());
+  EXPECT_GT(store_test::linesWith(log.lines(), "unknown key \"odd\\x1b[2J\" ignored"), 0u) << ::testing::PrintToString(log.lines());
 }
 
 }  // namespace

@@ -20,12 +20,6 @@ using engine::SaveStore;
 
 constexpr const char* kInUse = "is in use by another running Fryvale";
 
-size_t linesWith(const std::vector<std::string>& lines, const std::string& text) {
-  size_t n = 0;
-  for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 // The lost update of two games on one save: the first finishes a level
 // (+210 coins, 3 stars), the second buys an upgrade (-1000) meanwhile.
 TEST(SaveOwner, ASecondGamePlaysWithoutSavingAndTheFirstKeepsItsResults) {
@@ -43,8 +37,8 @@ TEST(SaveOwner, ASecondGamePlaysWithoutSavingAndTheFirstKeepsItsResults) {
   EXPECT_NE(second->standing().notice.find("playing without saving"), std::string::npos)
       << second->standing().notice;
   ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
-  EXPECT_EQ(linesWith(log.lines(), kInUse), 1u) << log.lines()[0];
-  EXPECT_EQ(linesWith(log.lines(), path), 1u) << log.lines()[0];
+  EXPECT_EQ(store_test::linesWith(log.lines(), kInUse), 1u) << log.lines()[0];
+  EXPECT_EQ(store_test::linesWith(log.lines(), path), 1u) << log.lines()[0];
 
   first->setInt("globleCoin", 1710);
   first->setInt("globleStar_0", 3);
@@ -93,7 +87,7 @@ TEST(SaveOwner, AKilledOwnerNeverBlocksTheNextLaunch) {
     // While it lives, it owns the save.
     store_test::LogCapture log;
     EXPECT_FALSE(SaveStore::open(path, fryvale::kSaveIdentity)->persistent());
-    EXPECT_EQ(linesWith(log.lines(), kInUse), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_EQ(store_test::linesWith(log.lines(), kInUse), 1u) << ::testing::PrintToString(log.lines());
   }
   kill(child, SIGKILL);
   int status = 0;
@@ -125,8 +119,8 @@ TEST(SaveOwner, TheRunnerSaysOnceThatItPlaysWithoutSaving) {
   ASSERT_EQ(runner.runScript("launch\ndump\nwait 1\ndump\n"), "");
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_NE(dumps[0].find("\"globleCoin\":1234"), std::string::npos) << dumps[0];
-  EXPECT_EQ(linesWith({dumps[0]}, kInUse), 1u) << dumps[0];
-  EXPECT_EQ(linesWith({dumps[1]}, kInUse), 0u) << dumps[1];
+  EXPECT_EQ(store_test::linesWith({dumps[0]}, kInUse), 1u) << dumps[0];
+  EXPECT_EQ(store_test::linesWith({dumps[1]}, kInUse), 0u) << dumps[1];
   EXPECT_FALSE(engine::Director::instance().store().persistent());
 }
 

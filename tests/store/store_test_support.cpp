@@ -165,6 +165,26 @@ std::map<std::string, int32_t> readableRows(const std::string& path, const std::
   return out;
 }
 
+fryvale::sim::Options gameOn(const std::string& path) {
+  fryvale::sim::Options options;
+  options.savePath = path;
+  options.assetDir = FRYVALE_ASSET_DIR;
+  options.output = [](const std::string&) {};
+  return options;
+}
+
+std::map<std::string, int32_t> heldBy(engine::SaveStore& store) {
+  std::map<std::string, int32_t> out;
+  for (const engine::SaveStore::Entry& e : store.entries()) out[e.key] = e.value;
+  return out;
+}
+
+size_t linesWith(const std::vector<std::string>& lines, const std::string& text) {
+  size_t n = 0;
+  for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
+  return n;
+}
+
 void writeLevelSave(const std::string& path, int levels) {
   auto store = engine::SaveStore::open(path, fryvale::kSaveIdentity);
   ASSERT_TRUE(store->persistent());

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/save_store.h"
 #include "game/app/save_identity.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sim/runner.h"
 
 namespace store_test {
 
@@ -35,6 +37,13 @@ std::string queryText(const std::string& path, const std::string& sql, const std
 // printable key held by no other row and a value its type allows count, and
 // of the given keys only those their own lookup finds.
 std::map<std::string, int32_t> readableRows(const std::string& path, const std::map<std::string, int32_t>& keys);
+
+// The runner on the save at path, with the built assets, printing nothing.
+fryvale::sim::Options gameOn(const std::string& path);
+// Every key the store holds with its value.
+std::map<std::string, int32_t> heldBy(engine::SaveStore& store);
+// How many of the lines hold text.
+size_t linesWith(const std::vector<std::string>& lines, const std::string& text);
 
 // A closed save holding both per-level families for the given levels.
 void writeLevelSave(const std::string& path, int levels);

@@ -47,6 +47,15 @@ std::string readOnlySaveFile(const store_test::TempDir& dir) {
   return dir.file("save.db");
 }
 
+// The folder the child may write, the file not.
+std::string readOnlySaveFileInAnOpenFolder(const store_test::TempDir& dir) {
+  fs::create_directory(dir.file("open"));
+  store_test::writeLevelSave(dir.file("open/save.db"), 10);
+  fs::permissions(dir.file("open/save.db"), fs::perms(0444));
+  fs::permissions(dir.file("open"), fs::perms(0777));
+  return dir.file("open/save.db");
+}
+
 std::string folderThatIsAFile(const store_test::TempDir& dir) {
   store_test::writeFile(dir.file("plain"), "just a file");
   return dir.file("plain/save.db");
@@ -164,6 +173,23 @@ TEST_P(UnwritableLocation, FallsBackToMemoryAndSaysSo) {
   EXPECT_TRUE(snapshot(dir.path()) == before) << "files were changed, now: " << ::testing::PrintToString(dir.names());
 }
 
+// A read-only save in a folder that may be written: the reason is said once,
+// however many of the checks found it.
+TEST(UnwritableSaveFile, SaysItIsReadOnlyOnce) {
+  store_test::TempDir dir;
+  fs::permissions(dir.path(), fs::perms(0755));
+  ChildReport report = openInUnprivilegedChild(readOnlySaveFileInAnOpenFolder(dir));
+  if (report.exitCode == kCannotDropRoot) GTEST_SKIP() << "running as root and cannot become an ordinary user";
+  ASSERT_EQ(report.exitCode, 0);
+  ASSERT_EQ(report.lines.size(), 5u) << ::testing::PrintToString(report.lines);
+  const std::string& said = report.lines[4];
+  const std::string reason = "the file is read-only";
+  const size_t first = said.find(reason);
+  ASSERT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find(reason, first + 1), std::string::npos) << said;
+  EXPECT_EQ(report.lines[3], "kept=109");
+}
+
 // A device or a pipe named as the save: played from memory with a clear
 // message, and nothing made beside it (SQLite would put its journal there).
 TEST(SaveThatIsNoFile, IsPlayedFromMemoryAndNothingIsMadeBesideIt) {
@@ -246,12 +272,6 @@ class FileSizeLimit {
   sighandler_t savedHandler_ = SIG_DFL;
 };
 
-size_t linesWith(const std::vector<std::string>& lines, const std::string& text) {
-  size_t n = 0;
-  for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
@@ -269,12 +289,12 @@ TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
     EXPECT_EQ(store->getInt("globleStar_0"), 3);
     EXPECT_EQ(store->getInt("globleLevelScore_0"), 250);
   }
-  EXPECT_EQ(linesWith(log.lines(), "failed"), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::linesWith(log.lines(), "failed"), 1u) << ::testing::PrintToString(log.lines());
   EXPECT_EQ(store_test::queryText(path, "SELECT value FROM entries WHERE key = ?1", "globleStar_0"), "");
 
   store->setInt("globleCoin", 350);
   store->flush();
-  EXPECT_EQ(linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
   store.reset();
 
   auto reopened = SaveStore::open(path, fryvale::kSaveIdentity);

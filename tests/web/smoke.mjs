@@ -29,6 +29,8 @@ if (!site || !out) {
 mkdirSync(out, { recursive: true });
 
 const WIN = { width: 1024, height: 768 };  // the page, and so the game's window in points
+const BIG = { width: 1920, height: 1080 };  // a large window, for the frame's time
+const BUSY_SECONDS = 25;                     // of play before it is timed
 // Design points (1024 x 768, y up).
 const PLAY_BUTTON = { x: 512, y: 270 };
 const FIRST_LEVEL = { x: 163, y: 499 };
@@ -256,6 +258,32 @@ try {
     check('the shop: "No More Update" wraps in its box, one word a line from the top',
       no.count > 20 && update.count > 20 && below.count === 0 && update.right - update.left > 1.6 * (no.right - no.left),
       `No ${JSON.stringify(no)}, Update ${JSON.stringify(update)}, below ${JSON.stringify(below)}`);
+
+    // --- the busy kitchen at 1920 x 1080: the time a frame takes ---------------
+    // Printed beside a plain Canvas 2D replay of the same frame's draws in the
+    // same page (each picture scaled as it is drawn), never judged: speed is
+    // for the benchmarks.
+    await page.setViewport({ width: BIG.width, height: BIG.height, hasTouch: true });
+    await page.reload();
+    await until(page, playing, 15000);
+    await sleep(1500);
+    await tap(page, PLAY_BUTTON);
+    await sleep(2500);
+    await tap(page, FIRST_LEVEL);
+    await sleep(BUSY_SECONDS * 1000);
+    const timing = await page.evaluate(async () => {
+      FV.timing = true;
+      await new Promise((r) => setTimeout(r, 2500));
+      FV.timing = false;
+      const frames = FV.frameTimes.slice(-120);
+      FV.recordDraws();
+      await new Promise((r) => setTimeout(r, 200));
+      return { game: FV.median(frames), plain: FV.recorded ? FV.replayPlainly(60) : -1, draws: (FV.recorded || []).length };
+    });
+    await shot(page, '7-busy-kitchen-1920x1080');
+    console.log(`# busy kitchen at 1920x1080: ${timing.game.toFixed(2)} ms a frame on the main thread; ` +
+      `a plain Canvas 2D replay of its ${timing.draws} draws ${timing.plain.toFixed(2)} ms`);
+    await page.setViewport({ width: WIN.width, height: WIN.height, hasTouch: true });
   } else {
     skip('the shop: "No More Update" wraps in its box', 'no upgraded save given');
   }
