@@ -31,6 +31,12 @@ var FV = {
     }
   },
 
+  // The session so far as a scenario that fryvale-sim replays to the state
+  // the page is in now (its first line gives the runner's command line).
+  record: function () {
+    return Module['_fryvale_web_record'] ? UTF8ToString(Module['_fryvale_web_record']()) : '';
+  },
+
   // ---- start-up: save folder, fonts, save lock; then the engine begins ----
   boot: function () {
     FV.canvas = document.getElementById('game');
@@ -58,7 +64,42 @@ var FV = {
       // The game lays itself out once, for the page as it is now.
       Module._fryvale_web_begin(owner ? 1 : 0, window.innerWidth, window.innerHeight);
       FV.showing();
+      setInterval(FV.wake.update, FV.wake.LOOK_MS);
     });
+  },
+
+  // ---- the screen kept awake while a level is being played ----
+  // The game says when it wants it (a level running: not paused, no result
+  // yet, the page seen); the lock is asked for then and released as soon as
+  // it does not. The browser itself drops the lock when the page is hidden;
+  // it is asked for again when the page is back.
+  wake: {
+    LOOK_MS: 250,
+    lock: null,
+    asking: false,
+    refused: false,
+    update: function () {
+      var W = FV.wake;
+      if (!FV.started || !navigator.wakeLock) return;
+      var wanted = !document.hidden && Module._fryvale_web_wants_awake() === 1;
+      if (wanted && !W.lock && !W.asking) {
+        W.asking = true;
+        navigator.wakeLock.request('screen').then(function (lock) {
+          W.asking = false;
+          W.lock = lock;
+          lock.addEventListener('release', function () { if (W.lock === lock) W.lock = null; });
+          W.update();
+        }, function (e) {
+          W.asking = false;
+          if (!W.refused) FV.log('the screen may go dark during a level: ' + e);
+          W.refused = true;
+        });
+      } else if (!wanted && W.lock) {
+        var lock = W.lock;
+        W.lock = null;
+        lock.release();
+      }
+    }
   },
 
   // ---- the page's shape ----
@@ -188,6 +229,7 @@ var FV = {
     document.addEventListener('visibilitychange', function () {
       if (!FV.started) return;
       FV.showing();
+      FV.wake.update();
       if (document.hidden) FV.save.writeBack();
     });
     window.addEventListener('pagehide', function () {
@@ -255,7 +297,8 @@ var FV = {
       for (var key in FV.copyFrames) if (FV.copyFrames[key] < FV.frames - 1) delete FV.copyFrames[key];
     }
   },
-  record: function () { FV.recording = []; FV.recorded = null; },
+  // The next frame's draws are kept (FV.record() is the session's scenario).
+  recordDraws: function () { FV.recording = []; FV.recorded = null; },
   // Draws the recorded frame times over as a newcomer would, each picture
   // scaled and tinted by the canvas as it goes; the median time a frame.
   replayPlainly: function (times) {

@@ -15,6 +15,9 @@ namespace {
 
 class Services : public EngineTest {};
 
+// The first bytes of a WAV file, enough for the audio to take it for one.
+const std::string kWaveHead("RIFF\x24\0\0\0WAVEfmt ", 16);
+
 TEST_F(Services, QueuedValuesComeFirstThenTheGenerator) {
   engine::Random& r = d.random();
   r.seed(9);
@@ -129,7 +132,7 @@ TEST(HeadlessAudioHeld, KeepsOnlyTheEffectsSinceTheLastTake) {
 }
 
 TEST_F(Services, MissingSoundsAreLoggedOnceAndStillRecorded) {
-  writeText(assets.file("here.wav"), std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+  writeText(assets.file("here.wav"), kWaveHead);
   audio->setAssetDir(assets.path());
   engine::Audio& a = d.audio();
   a.playEffect("here.wav");
@@ -145,7 +148,7 @@ TEST_F(Services, MissingSoundsAreLoggedOnceAndStillRecorded) {
 // A file that is there but holds no sound is said once, unlike one that
 // does, whatever its name says.
 TEST_F(Services, UnreadableSoundsAreLoggedOnce) {
-  writeText(assets.file("tap.mp3"), std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+  writeText(assets.file("tap.mp3"), kWaveHead);
   writeText(assets.file("noise.wav"), "<html>404</html>");
   writeText(assets.file("empty.mp3"), "");
   audio->setAssetDir(assets.path());

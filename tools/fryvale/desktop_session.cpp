@@ -15,7 +15,7 @@
 #include "game/app/save_identity.h"
 #include "game/start/app_delegate.h"
 #include "game/start/game_host.h"
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 
 namespace fryvale::desktop {
 namespace {

@@ -21,9 +21,11 @@ namespace fryvale {
 class AppDelegate;
 }
 
-namespace fryvale::desktop {
-
+namespace fryvale::record {
 class SessionRecorder;
+}
+
+namespace fryvale::desktop {
 
 // The game's own font, for what the window says over the game.
 inline constexpr const char* kNoticeFont = "BRLNSB_0.TTF";
@@ -33,7 +35,7 @@ struct SessionSetup {
   std::string savePath;          // "" = save.db in the per-user folder
   std::string assetDir;
   uint32_t seed = 0;             // of the random source (a recording writes it down)
-  std::unique_ptr<SessionRecorder> recorder;  // null = not recorded
+  std::unique_ptr<record::SessionRecorder> recorder;  // null = not recorded
   std::function<double()> now = engine::sdl::systemSeconds;  // the loop's steady clock
 };
 

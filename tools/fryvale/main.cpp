@@ -26,7 +26,7 @@
 #include "tools/fryvale/asset_folder.h"
 #include "tools/fryvale/desktop_options.h"
 #include "tools/fryvale/desktop_session.h"
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 #include "tools/sim/runner.h"
 
 namespace {
@@ -119,7 +119,7 @@ int play(const fryvale::DesktopOptions& options, const std::string& assetDir) {
   // session it would have kept is the point of asking for it.
   if (!options.record.empty()) {
     std::string error;
-    setup.recorder = fryvale::desktop::SessionRecorder::open(options.record, &error);
+    setup.recorder = fryvale::record::SessionRecorder::open(options.record, &error);
     if (!setup.recorder) {
       std::fprintf(stderr, "fryvale: cannot write the recording %s: %s\n", options.record.c_str(), error.c_str());
       return 1;

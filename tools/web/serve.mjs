@@ -1,6 +1,9 @@
 // Serves a folder on 127.0.0.1 for the page: plain files, the types a
 // browser needs (wasm above all), nothing outside the folder: only regular
-// files whose real path, symbolic links followed, lies inside it.
+// files whose real path, symbolic links followed, lies inside it. The
+// server keeps a list of what it sent (server.sent: path and bytes), for
+// the browser test's count of what reaches a player, and answers a path in
+// server.failOnce with 503 the next time it is asked for.
 //   node serve.mjs FOLDER [PORT]    (PORT 0: any free one; the address is printed)
 import { createServer } from 'node:http';
 import { readFile, realpath, stat } from 'node:fs/promises';
@@ -22,7 +25,7 @@ async function servable(realRoot, file) {
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.mp3': 'audio/mpeg', '.wav': 'audio/wav',
-  '.ogg': 'audio/ogg',
+  '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json',
 };
 
 export async function serve(folder, port = 0) {
@@ -34,6 +37,10 @@ export async function serve(folder, port = 0) {
       path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     } catch {
       res.writeHead(400).end();
+      return;
+    }
+    if (server.failOnce.delete(path)) {
+      res.writeHead(503).end();
       return;
     }
     if (path.endsWith('/')) path += 'index.html';
@@ -55,10 +62,13 @@ export async function serve(folder, port = 0) {
         'Cache-Control': 'no-cache',
       });
       res.end(body);
+      server.sent.push({ path, bytes: body.length });
     } catch {
       res.writeHead(404).end();
     }
   });
+  server.sent = [];
+  server.failOnce = new Set();
   return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
 
