@@ -21,7 +21,7 @@ namespace engine::sdl {
 
 class ScaledCopies {
  public:
-  static constexpr size_t kMostBytes = size_t{24} << 20;
+  static constexpr size_t kMostBytes = size_t{20} << 20;
 
   explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ScaledCopies();
