@@ -1,17 +1,18 @@
 #include "tools/autoplay/autoplayer.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
-#include "tools/autoplay/kitchen_view.h"
+#include "game/play/play_area.h"
 
 namespace fryvale::autoplay {
 namespace {
@@ -31,9 +32,9 @@ int framesOf(double seconds) { return std::max(1, static_cast<int>(std::lround(s
 }  // namespace
 
 Autoplayer::Autoplayer(PlayerOptions options)
-    : options_(std::move(options)), snapshot_(kitchenFieldNames()), chance_(options_.seed) {
-  assert(options_.skill > 0 && options_.skill <= 1 && "skill is in (0, 1]");
-  assert(options_.reaction >= 0 && "a reaction time cannot be negative");
+    : options_(std::move(options)), chance_(options_.seed) {
+  engine::contractHolds(options_.skill > 0 && options_.skill <= 1, "skill is in (0, 1]");
+  engine::contractHolds(options_.reaction >= 0, "a reaction time cannot be negative");
   plan_.ahead = options_.skill >= 0.75;
 }
 
@@ -61,12 +62,14 @@ void Autoplayer::beforeFrame() {
 }
 
 bool Autoplayer::look() {
-  engine::Layer* screen = runningScreen();
+  const engine::Layer* screen = runningScreen();
   if (screen == nullptr) return false;
-  KitchenView kitchen = readKitchen(*screen, snapshot_);
+  // Any other screen shows no kitchen, and there is nothing to do.
+  advisor::KitchenView kitchen;
+  if (std::strcmp(screen->screenName(), "PlayArea") == 0) kitchen = advisor::readKitchen(static_cast<const PlayArea&>(*screen));
   // A weaker player lets a moment pass now and then.
   bool hesitates = options_.skill < 1 && std::uniform_real_distribution<double>(0, 1)(chance_) > options_.skill;
-  std::optional<Gesture> g = hesitates ? std::nullopt : plan(kitchen, plan_);
+  std::optional<Gesture> g = hesitates ? std::nullopt : advisor::plan(kitchen, plan_);
   if (!g) {
     waitFrames_ = framesOf(reactionTime());
     return false;

@@ -1,8 +1,8 @@
-#include "tools/autoplay/gesture.h"
+#include "game/play/advisor_gesture.h"
 
-#include <cassert>
+#include "engine/contract.h"
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 
 Gesture Gesture::tap(engine::Vec2 at, std::string what) {
   Gesture g;
@@ -13,7 +13,7 @@ Gesture Gesture::tap(engine::Vec2 at, std::string what) {
 }
 
 Gesture Gesture::drag(engine::Vec2 from, std::vector<engine::Vec2> path, std::string what) {
-  assert(!path.empty() && "a drag goes somewhere");
+  engine::contractHolds(!path.empty(), "a drag goes somewhere");
   Gesture g;
   g.kind = Kind::Drag;
   g.from = from;
@@ -22,4 +22,4 @@ Gesture Gesture::drag(engine::Vec2 from, std::vector<engine::Vec2> path, std::st
   return g;
 }
 
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor
