@@ -116,6 +116,7 @@ std::vector<Picture> build() {
   t.one("level_complete_menu_button.png", {90, 90}, "result_home");
   t.one("level_complete_reload_button.png", {90, 90}, "result_reload");
   t.one(kParticleTexture, {32, 32}, "sparkle");
+  t.one("hint_hand.png", {72, 96}, "hint_hand");
 
   t.area("scenery and customers");
   t.one("bg_1.png", {1024, 415}, "scenery_wall");

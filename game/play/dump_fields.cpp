@@ -1,6 +1,7 @@
 // The play area's fields for the scenario runner's dump, every one by its
 // name and in declaration order.
 #include "engine/inspector.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
@@ -195,6 +196,8 @@ void PlayArea::inspectFields(engine::Inspector& out) const {
   out.field("touchListener", touchListener);
   out.field("touchPoint", touchPoint);
   out.field("customerOrder", customerOrder);
+
+  if (hintHand != nullptr) out.field("hintHand", hintHand);
 }
 
 }  // namespace fryvale

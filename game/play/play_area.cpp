@@ -71,6 +71,7 @@ bool PlayArea::init() {
   draggingBurger = -1;
 
   chooseGrillMode();
+  buildHintHand();
   return true;
 }
 

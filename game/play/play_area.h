@@ -27,6 +27,7 @@
 //                    put back (assembly, condiment, cupcake, cola_fries, grill)
 //   serving.cpp      what every drop shares: serve, correct drop, the bin
 //   dump_fields.cpp  the fields for the scenario runner's dump
+//   hints.cpp        whether this level gets the hint hand (hint_hand.cpp)
 // Places shared by set-up and play are in kitchen_places.h; the placing and
 // store-reading helpers in layout_helpers.h; the stations' opacity states in
 // station_states.h and the pieces of their timed runs in run_helpers.h.
@@ -48,6 +49,8 @@ class Inspector;
 }
 
 namespace fryvale {
+
+class HintHand;
 
 class PlayArea : public engine::Layer {
  public:
@@ -353,6 +356,11 @@ class PlayArea : public engine::Layer {
   engine::Vec2 touchPoint;
   int customerOrder[5] = {};
 
+  // Beyond the kitchen's own fields (the dump lists them only when there):
+  // the hand that points a stuck player at the next move, null while the
+  // hints are off for this level.
+  HintHand* hintHand = nullptr;
+
  protected:
   PlayArea() = default;
 
@@ -384,6 +392,9 @@ class PlayArea : public engine::Layer {
   void startClock();
   void sendCustomersIn();
   void chooseGrillMode();
+  // The hint hand, when this level gets one.
+  void buildHintHand();
+  bool hintsWanted() const;
 
   // Fills glass j of the cola dispenser (funSoda).
   void fillGlass(int j);

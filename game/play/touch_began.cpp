@@ -2,12 +2,14 @@
 // tried in order; the first that applies acts and ends the handling. The
 // tries themselves live beside their stations (the *_hands.cpp files).
 #include "game/app/button.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
 
 // Every touch is claimed, so that its moves and its end reach this layer too.
 bool PlayArea::onTouchBegan(engine::Touch* touch) {
+  if (hintHand != nullptr) hintHand->touched();
   touchPoint = touchInLayer(*this, *touch);
   tapTouchedTarget();
   return true;

@@ -3,12 +3,14 @@
 #include "engine/director.h"
 #include "game/app/globals.h"
 #include "game/play/held_item.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
 
 // The drag point lies a little above the fingertip, so the item stays in view.
 void PlayArea::onTouchMoved(engine::Touch* touch) {
+  if (hintHand != nullptr) hintHand->touched();
   engine::Vec2 view = touch->locationInView();
   view.y -= 20 * fryvale::scaleY;
   touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(view));

@@ -14,6 +14,7 @@
 #include "engine/view.h"
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
+#include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
 #include "tools/fryvale/session_recorder.h"
 
@@ -66,6 +67,7 @@ DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) :
   renderer_ = std::make_unique<sdl::SdlRenderer>(window.renderer(), d.textureCache());
   d.setTextMeasurer(&renderer_->textMeasurer());
 
+  playerAids() = playersAids();
   app_ = std::make_unique<AppDelegate>();
   input_ = std::make_unique<sdl::DesktopInput>(d, window, *renderer_, app_.get());
   if (setup_.recorder) {

@@ -16,6 +16,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/sim/dump.h"
@@ -55,6 +56,9 @@ Runner::Runner(Options options) : options_(std::move(options)) {
   auto& d = engine::Director::instance();
   d.reset();
   resetGlobals();
+  playerAids() = PlayerAids{};
+  playerAids().hints = options_.hints ? HintLevels::Every : HintLevels::None;
+  playerAids().notices = options_.notices;
   engine::setLogSink([this](const std::string& line) { log_.push_back(line); }, options_.echoLog);
   if (!options_.output) options_.output = printLine;
 

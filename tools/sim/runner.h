@@ -39,6 +39,10 @@ struct Options {
   uint32_t seed = 1;             // of the Director's random source
   std::string assetDir = defaultAssetDir();
   bool echoLog = false;          // also copy the game's log lines to stderr
+  // The new player's aids (game/app/player_aids.h): the hint hand on every
+  // level, and the verdict and shop notices. Off, the game is its rules alone.
+  bool hints = false;
+  bool notices = false;
   autoplay::PlayerOptions player;  // of the `autoplay` command
   // Told what each `monkey` did once it stops (nothing by default).
   std::function<void(uint32_t seed, const MonkeyCounts&)> monkeyDone;

@@ -13,6 +13,7 @@
 #include "engine/web/browser_game.h"
 #include "game/app/app_delegate.h"
 #include "game/app/demo_class.h"
+#include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
 #include "tools/sim/dump.h"
 
@@ -44,6 +45,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_dump(const char* names) 
 }
 
 int main() {
+  fryvale::playerAids() = fryvale::playersAids();
   engine::web::BrowserGameSetup setup;
   setup.title = "Fryvale";
   setup.saveIdentity = fryvale::kSaveIdentity;
