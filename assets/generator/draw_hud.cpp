@@ -240,18 +240,19 @@ void resultPanel(cairo_t* cr, double w, double h, int, int) {
   coin(cr, 604, 512, 20);
   caption(cr, "BANK", 552, 512, 18);
   numberBox(cr, 728, 512, 190, 54);
-  // A hearty meal to cheer the player on.
+  // A hearty meal to cheer the player on, low in its box: the verdict label
+  // stands over it.
   roundedRect(cr, 40, 360, 400, 240, 30);
   setColor(cr, Color::hex(0xFFD89A, 0.6));
   cairo_fill(cr);
-  ellipse(cr, 240, 530, 170, 44);
-  fillVertical(cr, white, Color::hex(0xDDE3EA), 486, 574, 3);
-  ellipse(cr, 240, 524, 130, 28);
+  ellipse(cr, 240, 548, 160, 38);
+  fillVertical(cr, white, Color::hex(0xDDE3EA), 510, 586, 3);
+  ellipse(cr, 240, 543, 122, 24);
   setColor(cr, Color::hex(0xEEF2F6));
   cairo_fill(cr);
-  drawPicture(cr, "coke_glass_pop_3.png", 120, 460, 2.4);
-  drawPicture(cr, "chips_pop_3.png", 360, 462, 2.2);
-  drawPicture(cr, "burger_pop_3_4.png", 240, 478, 2.6);
+  drawPicture(cr, "coke_glass_pop_3.png", 128, 492, 2.0);
+  drawPicture(cr, "chips_pop_3.png", 352, 494, 1.9);
+  drawPicture(cr, "burger_pop_3_4.png", 240, 508, 2.2);
 }
 
 // A white glove pointing up, its fingertip at (0.34 w, 0.05 h): the play

@@ -198,6 +198,7 @@ void PlayArea::inspectFields(engine::Inspector& out) const {
   out.field("customerOrder", customerOrder);
 
   if (hintHand != nullptr) out.field("hintHand", hintHand);
+  if (resultVerdictLabel != nullptr) out.field("resultVerdictLabel", resultVerdictLabel);
 }
 
 }  // namespace fryvale

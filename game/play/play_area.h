@@ -21,6 +21,7 @@
 //   coins.cpp        seat coins, payout, score, stars, funCoinCount
 //   pause.cpp        the pause button, the pause popup, the back key
 //   level_end.cpp    the result popup, its saves, restart and the ways out
+//   result_verdict.cpp  the popup's verdict against the target
 //   upgrade_button.cpp  the play area's way into the shop
 //   touch_began.cpp, touch_moved.cpp, touch_ended.cpp   input dispatch only
 //   *_hands.cpp      what the cook's hands do at each station: take, drop,
@@ -360,6 +361,9 @@ class PlayArea : public engine::Layer {
   // the hand that points a stuck player at the next move, null while the
   // hints are off for this level.
   HintHand* hintHand = nullptr;
+  // The result popup's verdict against the target, null until the result
+  // shows and while the notices are off.
+  engine::Label* resultVerdictLabel = nullptr;
 
  protected:
   PlayArea() = default;
@@ -512,6 +516,7 @@ class PlayArea : public engine::Layer {
   void buildResultLabels();
   void buildResultWallet();
   void buildResultButtons();
+  void buildResultVerdict();
 };
 
 }  // namespace fryvale
