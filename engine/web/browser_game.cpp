@@ -89,9 +89,13 @@ EMSCRIPTEN_KEEPALIVE void fryvale_web_touch(int kind, int id, float x, float y) 
   if (kind == 2) d.queueTouchEnded(id, at);
 }
 
-EMSCRIPTEN_KEEPALIVE void fryvale_web_back_key() {
+// which: 0 Backspace (the back key), 1 Escape (the back key, or the pause
+// key where the screen pauses with it), 2 P (the pause key).
+EMSCRIPTEN_KEEPALIVE void fryvale_web_key(int which) {
   if (g_game == nullptr || !g_game->app) return;
-  engine::Director::instance().queueKeyReleased(engine::kKeyBack);
+  constexpr int kBackspace = 0, kEscape = 1;
+  int code = which == kBackspace ? engine::kKeyBack : which == kEscape ? engine::escapeKeyCode() : engine::kKeyPause;
+  engine::Director::instance().queueKeyReleased(code);
 }
 
 EMSCRIPTEN_KEEPALIVE void fryvale_web_visibility(int visible) {

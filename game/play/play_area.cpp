@@ -72,6 +72,7 @@ bool PlayArea::init() {
 
   chooseGrillMode();
   buildHintHand();
+  listenToPauseKeys();
   return true;
 }
 

@@ -20,6 +20,7 @@
 //   hud.cpp          HUD, pause and level-start popups, the two click sounds
 //   coins.cpp        seat coins, payout, score, stars, funCoinCount
 //   pause.cpp        the pause button, the pause popup, the back key
+//   pause_keys.cpp   the desktop's pause keys
 //   level_end.cpp    the result popup, its saves, restart and the ways out
 //   result_verdict.cpp  the popup's verdict against the target
 //   upgrade_button.cpp  the play area's way into the shop
@@ -146,6 +147,10 @@ class PlayArea : public engine::Layer {
   void onTouchMoved(engine::Touch* touch);
   void onTouchEnded(engine::Touch* touch);
   void onKeyReleased(int keyCode);
+  // Escape pauses here (P too); the back key stays Backspace's.
+  bool pausesOnEscape() const override { return true; }
+  void pauseKeyReleased(int keyCode);
+  bool pausePopupShows() const;
   // The upgrade button's step of touch began: true when it opened the shop.
   bool tapUpgradeButton();
 
@@ -371,6 +376,7 @@ class PlayArea : public engine::Layer {
  private:
   // Set-up pieces, in the order init() runs them.
   void listenToInput();
+  void listenToPauseKeys();
   void buildSparkle();
   void buildPausePopup();
   void buildBackground();
