@@ -261,7 +261,7 @@ const std::vector<std::string>& soundNames() {
   static const std::vector<std::string> list = {
       "Button Tap.wav", "tap.mp3",     "served.mp3",     "Correct_tap.wav", "coin_add.mp3",
       "garbage.mp3",    "cokeSFX.mp3", "fry.mp3",        "fried.mp3",       "sausage.mp3",
-      "cheer.mp3",      "2home_music.mp3", "2game_music.mp3",
+      "cheer.mp3",      "2home_music.mp3", "2game_music.mp3", "not_enough.wav",
   };
   return list;
 }
