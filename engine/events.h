@@ -14,7 +14,7 @@ class Node;
 constexpr int kKeyBack = 6;
 // A desktop's pause key: P, and Escape on a screen that pauses with it
 // (escapeKeyCode()). Screens without a pause ignore it.
-constexpr int kKeyPause = 7;
+constexpr int kKeyPause = 80;
 
 // What Escape means on the running screen: the pause key where the screen
 // pauses with it, elsewhere the back key.

@@ -362,6 +362,10 @@ class PlayArea : public engine::Layer {
   engine::Vec2 touchPoint;
   int customerOrder[5] = {};
 
+ protected:
+  PlayArea() = default;
+
+ public:
   // Beyond the kitchen's own fields (the dump lists them only when there):
   // the hand that points a stuck player at the next move, null while the
   // hints are off for this level.
@@ -369,9 +373,6 @@ class PlayArea : public engine::Layer {
   // The result popup's verdict against the target, null until the result
   // shows and while the notices are off.
   engine::Label* resultVerdictLabel = nullptr;
-
- protected:
-  PlayArea() = default;
 
  private:
   // Set-up pieces, in the order init() runs them.
