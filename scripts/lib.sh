@@ -11,7 +11,7 @@ FRYVALE_PACKAGES=(
   fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   dpkg-dev file desktop-file-utils appstream netpbm
-  xvfb xdotool
+  xvfb xdotool x11-apps
 )
 
 # The browser build and its test in Chromium; xmldom reads the particle file

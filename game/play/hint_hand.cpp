@@ -16,8 +16,8 @@ constexpr const char* kPicture = "hint_hand.png";
 constexpr engine::Vec2 kFingertip{0.34f, 0.95f};
 // A drag glides at this many design units a second, rests at its end, and
 // starts again; a tap presses once a loop.
-constexpr float kGlideSpeed = 420;
-constexpr float kRestAtStart = 0.35f;
+constexpr float kGlideSpeed = 700;
+constexpr float kRestAtStart = 0.25f;
 constexpr float kRestAtEnd = 0.55f;
 constexpr float kTapLoop = 1.0f;
 constexpr float kTapPressFrom = 0.35f;
@@ -55,6 +55,12 @@ void HintHand::update(float dt) {
   bool playable = area_.touchSwitch() && !engine::Director::instance().isPaused() && area_.timeLeft > 0;
   if (!playable) {
     hide();
+    wasPlayable_ = false;
+    return;
+  }
+  // The idle time counts from the moment touches came on.
+  if (!wasPlayable_) {
+    wasPlayable_ = true;
     return;
   }
   idle_ += dt;

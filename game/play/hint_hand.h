@@ -42,6 +42,7 @@ class HintHand : public engine::Sprite {
   float idleSeconds_;
   float idle_ = 0;
   float loopTime_ = 0;
+  bool wasPlayable_ = false;
   std::optional<advisor::Gesture> shown_;
 };
 
