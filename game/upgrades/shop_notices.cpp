@@ -74,9 +74,10 @@ void KitchenUpgrade::showOwned(int r) {
 
 void KitchenUpgrade::answerUnpaidPurchase(int r) {
   if (shopNoticeLabel == nullptr) return;
+  // At once, with the press; a second press starts the time again.
   shopNoticeLabel->stopAllActions();
-  shopNoticeLabel->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(kNoticeSeconds),
-                                                      engine::Hide::create()));
+  shopNoticeLabel->setVisible(true);
+  shopNoticeLabel->runAction(engine::Sequence::create(engine::DelayTime::create(kNoticeSeconds), engine::Hide::create()));
   engine::Label* price = priceText[r];
   if (price->numberOfRunningActions() == 0) {
     const engine::Vec2 home = price->position();
