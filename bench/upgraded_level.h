@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "game/play/level_target.h"
 #include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
 
 // Seconds from opening the level to the frame that shows its result popup:
 // the clock's length, 4 s more as its first tick comes at 5 s, then 2 s to
 // the popup.
-inline int secondsToResult(int level) { return 80 + 5 * level + 4 + 2; }
+inline int secondsToResult(int level) { return fryvale::levelSeconds(level) + 4 + 2; }
 
 inline std::unique_ptr<fryvale::sim::Runner> openUpgradedLevel(int level) {
   fryvale::sim::Options options;

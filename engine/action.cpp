@@ -1,9 +1,9 @@
 #include "engine/action.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -156,16 +156,6 @@ void ScaleTo::update(float t) {
   }
 }
 
-ScaleBy* ScaleBy::create(float seconds, float sx, float sy) {
-  return static_cast<ScaleBy*>(pool(new ScaleBy(seconds, sx, sy)));
-}
-
-void ScaleBy::startWithTarget(Node* target) {
-  ScaleTo::startWithTarget(target);
-  toX_ = fromX_ * byX_;
-  toY_ = fromY_ * byY_;
-}
-
 RotateTo* RotateTo::create(float seconds, float degrees) {
   return static_cast<RotateTo*>(pool(new RotateTo(seconds, degrees)));
 }
@@ -212,26 +202,6 @@ void FadeTo::update(float t) {
 FadeIn* FadeIn::create(float seconds) { return static_cast<FadeIn*>(pool(new FadeIn(seconds))); }
 
 FadeOut* FadeOut::create(float seconds) { return static_cast<FadeOut*>(pool(new FadeOut(seconds))); }
-
-TintTo* TintTo::create(float seconds, Color3B to) {
-  return static_cast<TintTo*>(pool(new TintTo(seconds, to)));
-}
-
-void TintTo::startWithTarget(Node* target) {
-  Action::startWithTarget(target);
-  from_ = target->color();
-}
-
-void TintTo::update(float t) {
-  if (t >= 1) {
-    target_->setColor(to_);
-    return;
-  }
-  auto mix = [t](uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
-  };
-  target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
-}
 
 // --- frame animation -------------------------------------------------------------------
 
@@ -290,9 +260,6 @@ void CallFunc::update(float t) {
 Place* Place::create(Vec2 p) { return static_cast<Place*>(pool(new Place(p))); }
 void Place::update(float) { target_->setPosition(p_); }
 
-Show* Show::create() { return static_cast<Show*>(pool(new Show())); }
-void Show::update(float) { target_->setVisible(true); }
-
 Hide* Hide::create() { return static_cast<Hide*>(pool(new Hide())); }
 void Hide::update(float) { target_->setVisible(false); }
 
@@ -303,8 +270,10 @@ Sequence* Sequence::create(std::vector<Action*> actions) {
   double at = 0;
   for (Action* a : actions) {
     if (a == nullptr) continue;
-    // Nothing after an endless child could ever run.
-    assert(!s->endless_ && "only the last child of a sequence may be endless");
+    // Nothing after an endless child could ever run: it is left to the pool.
+    if (!contractHolds(!s->endless_, "Sequence: %s after an endless child never runs; left out", a->typeName())) {
+      continue;
+    }
     if (a->duration() < 0) {
       s->endless_ = adoptChild(a);
       continue;

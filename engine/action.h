@@ -171,20 +171,9 @@ class ScaleTo : public Action {
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
- protected:
+ private:
   ScaleTo(float d, float sx, float sy) : d_(d), toX_(sx), toY_(sy) {}
   float d_, toX_, toY_, fromX_ = 1, fromY_ = 1;
-};
-
-class ScaleBy : public ScaleTo {
- public:
-  static ScaleBy* create(float seconds, float sx, float sy);
-  const char* typeName() const override { return "ScaleBy"; }
-  void startWithTarget(Node* target) override;
-
- private:
-  ScaleBy(float d, float sx, float sy) : ScaleTo(d, sx, sy), byX_(sx), byY_(sy) {}
-  float byX_, byY_;
 };
 
 // Turns the shorter way round and ends exactly at the given angle.
@@ -246,20 +235,6 @@ class FadeOut : public FadeTo {
 
  private:
   explicit FadeOut(float d) : FadeTo(d, 0) {}
-};
-
-class TintTo : public Action {
- public:
-  static TintTo* create(float seconds, Color3B to);
-  double duration() const override { return d_; }
-  const char* typeName() const override { return "TintTo"; }
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  TintTo(float d, Color3B to) : d_(d), to_(to) {}
-  float d_;
-  Color3B to_, from_;
 };
 
 // --- frame animation -----------------------------------------------------------
@@ -326,17 +301,6 @@ class Place : public Action {
  private:
   explicit Place(Vec2 p) : p_(p) {}
   Vec2 p_;
-};
-
-class Show : public Action {
- public:
-  static Show* create();
-  double duration() const override { return 0; }
-  const char* typeName() const override { return "Show"; }
-  void update(float t) override;
-
- private:
-  Show() = default;
 };
 
 class Hide : public Action {

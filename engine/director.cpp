@@ -300,9 +300,9 @@ void Director::keyReleased(int code) {
   afterCallback();
 }
 
-void Director::beginCallback() { ++callbackDepth_; }
+Director::CallbackScope::CallbackScope(Director& director) : director_(director) { ++director_.callbackDepth_; }
 
-void Director::endCallback() { afterCallback(); }
+Director::CallbackScope::~CallbackScope() { director_.afterCallback(); }
 
 // --- reset ------------------------------------------------------------------------------------------
 

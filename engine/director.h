@@ -116,10 +116,19 @@ class Director {
 
   // Destroys every scene and forgets all state (tests start from here).
   void reset();
-  // Hosts that call game code outside a step (launch, background) bracket it
-  // so that a scene change asked for inside waits until the call returns.
-  void beginCallback();
-  void endCallback();
+  // Hosts that call game code outside a step (launch, background) hold one
+  // for the call, so that a scene change asked for inside waits until the
+  // call returns.
+  class CallbackScope {
+   public:
+    explicit CallbackScope(Director& director);
+    ~CallbackScope();
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+   private:
+    Director& director_;
+  };
 
  private:
   Director();

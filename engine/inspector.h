@@ -58,6 +58,23 @@ class Inspector {
     for (const T& item : items) field(nullptr, item);
     endArray();
   }
+
+  // A data member of the object being described, written as field() does. A
+  // reader that checks the listing against the class (nothing left out,
+  // nothing out of order) learns where the member lives from memberAt.
+  template <class T>
+  void member(const char* name, const T& m) {
+    memberAt(name, &m, sizeof(T), alignof(T));
+    field(name, m);
+  }
+  // A member written only while it refers to something (a screen's extras
+  // that exist only when asked for); its place is told either way.
+  template <class T>
+  void memberWhenSet(const char* name, T* const& m) {
+    memberAt(name, &m, sizeof(m), alignof(T*));
+    if (m != nullptr) field(name, m);
+  }
+  virtual void memberAt(const char* /*name*/, const void* /*at*/, size_t /*size*/, size_t /*align*/) {}
 };
 
 }  // namespace engine

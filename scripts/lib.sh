@@ -27,6 +27,10 @@ SQLITE_NPM_SHA256=ccea4a2173d13f30467ea0606851e1f282030198477a77679b849848445412
 # the ordinary builds alone.
 FRYVALE_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# On a shared machine another package manager may hold the dpkg lock for a
+# while: apt-get waits for it instead of failing at once.
+APT_LOCK_WAIT="DPkg::Lock::Timeout=300"
+
 missing_packages() {
   local missing=()
   local list=("$@")
@@ -46,12 +50,12 @@ ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing missing packages: $missing"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq || return 1
+    apt-get update -qq -o "$APT_LOCK_WAIT" || return 1
     # shellcheck disable=SC2086
-    apt-get install -y -qq $missing || return 1
+    apt-get install -y -qq -o "$APT_LOCK_WAIT" $missing || return 1
   else
     echo "These Debian packages are missing. Install them with:" >&2
-    echo "  sudo apt-get install -y $missing" >&2
+    echo "  sudo apt-get install -y -o $APT_LOCK_WAIT $missing" >&2
     return 1
   fi
 }
@@ -64,9 +68,19 @@ ensure_fuzz_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     # shellcheck disable=SC2086
-    { apt-get update -qq && apt-get install -y -qq $missing; } || echo "could not install $missing; no fuzz build" >&2
+    { apt-get update -qq -o "$APT_LOCK_WAIT" && apt-get install -y -qq -o "$APT_LOCK_WAIT" $missing; } ||
+      echo "could not install $missing; no fuzz build" >&2
   fi
   return 0
+}
+
+# Runs a configure command (cmake, or emcmake cmake, with its arguments) with
+# its output in LOG, shown only when it fails:
+#   configure_logged LOG COMMAND...
+configure_logged() {
+  local log="$1"; shift
+  mkdir -p "$(dirname "$log")"
+  "$@" > "$log" 2>&1 || { cat "$log" >&2; return 1; }
 }
 
 jobs_count() {
@@ -100,16 +114,16 @@ fetch_sqlite_amalgamation() {
 # release build, then the engine and game with emscripten.
 build_web() {
   local root="$1" jobs="$2"
-  cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$root/build/release.configure.log" 2>&1 ||
-    { cat "$root/build/release.configure.log"; return 1; }
+  configure_logged "$root/build/release.configure.log" \
+    cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
   cmake --build "$root/build/release" --target fryvale_assets -j "$jobs" || return 1
   fetch_sqlite_amalgamation "$root/build/web-deps/sqlite" || return 1
   # emscripten's JavaScript tools need Debian's node modules, where the
   # installed node does not look by itself.
   export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S "$root" -B "$root/build/web" -DCMAKE_BUILD_TYPE=Release \
+  configure_logged "$root/build/web.configure.log" \
+    emcmake cmake -S "$root" -B "$root/build/web" -DCMAKE_BUILD_TYPE=Release \
     -DFRYVALE_WEB_ASSETS="$root/build/release/assets" \
-    -DFRYVALE_SQLITE_AMALGAMATION="$root/build/web-deps/sqlite" > "$root/build/web.configure.log" 2>&1 ||
-    { cat "$root/build/web.configure.log"; return 1; }
+    -DFRYVALE_SQLITE_AMALGAMATION="$root/build/web-deps/sqlite" || return 1
   cmake --build "$root/build/web" -j "$jobs"
 }

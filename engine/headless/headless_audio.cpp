@@ -20,39 +20,48 @@ void HeadlessAudio::checkFile(const std::string& file) {
   }
 }
 
+void HeadlessAudio::record(Request r) {
+  if (recording_) requests_.push_back(std::move(r));
+}
+
+uint32_t HeadlessAudio::nameNumber(const std::string& file) {
+  auto [it, added] = numbers_.emplace(file, static_cast<uint32_t>(names_.size()));
+  if (added) names_.push_back(file);
+  return it->second;
+}
+
 void HeadlessAudio::playBackgroundMusic(const std::string& file, bool loop) {
   checkFile(file);
   SilentAudio::playBackgroundMusic(file, loop);
-  requests_.push_back({"music", file, loop});
+  record({"music", file, loop});
 }
 
 void HeadlessAudio::stopBackgroundMusic() {
   SilentAudio::stopBackgroundMusic();
-  requests_.push_back({"stop", currentMusic()});
+  record({"stop", currentMusic()});
 }
 
 void HeadlessAudio::pauseBackgroundMusic() {
   SilentAudio::pauseBackgroundMusic();
-  requests_.push_back({"pause", currentMusic()});
+  record({"pause", currentMusic()});
 }
 
 void HeadlessAudio::resumeBackgroundMusic() {
   SilentAudio::resumeBackgroundMusic();
-  requests_.push_back({"resume", currentMusic()});
+  record({"resume", currentMusic()});
 }
 
 void HeadlessAudio::setBackgroundMusicVolume(float v) {
   SilentAudio::setBackgroundMusicVolume(v);
   Request r{"musicVolume", ""};
   r.volume = backgroundMusicVolume();
-  requests_.push_back(r);
+  record(std::move(r));
 }
 
 unsigned HeadlessAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
   checkFile(file);
-  Request r{"effect", file, loop, pitch, pan, gain};
-  requests_.push_back(r);
-  effectsSince_.push_back(file);
+  record({"effect", file, loop, pitch, pan, gain});
+  effectsSince_.push_back(nameNumber(file));
   return nextId_++;
 }
 
@@ -60,12 +69,14 @@ void HeadlessAudio::setEffectsVolume(float v) {
   SilentAudio::setEffectsVolume(v);
   Request r{"effectsVolume", ""};
   r.volume = effectsVolume();
-  requests_.push_back(r);
+  record(std::move(r));
 }
 
 std::vector<std::string> HeadlessAudio::takeEffects() {
   std::vector<std::string> out;
-  out.swap(effectsSince_);
+  out.reserve(effectsSince_.size());
+  for (uint32_t n : effectsSince_) out.push_back(names_[n]);
+  effectsSince_.clear();
   return out;
 }
 

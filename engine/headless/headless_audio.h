@@ -1,7 +1,12 @@
 #pragma once
-// Audio without a device: every request is recorded in order for tests and
-// the scenario runner to read. Missing files are logged, never fatal.
+// Audio without a device, for tests and the scenario runner. It keeps the
+// effects played since the last take (what the runner's next dump reports),
+// each as a number into the list of distinct file names, so a long run grows
+// by a few bytes an effect at most. The full requests are recorded only when
+// asked for. Missing files are logged, never fatal.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/silent_audio.h"
@@ -27,6 +32,9 @@ class HeadlessAudio : public SilentAudio {
   unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
   void setEffectsVolume(float v) override;
 
+  // Every request in order from now on, for tests that check them; off by
+  // default, since a run of hours would keep millions.
+  void recordRequests(bool on) { recording_ = on; }
   const std::vector<Request>& requests() const { return requests_; }
   // Effect file names played since the last call.
   std::vector<std::string> takeEffects();
@@ -36,8 +44,14 @@ class HeadlessAudio : public SilentAudio {
 
  private:
   void checkFile(const std::string& file);
+  void record(Request r);
+  uint32_t nameNumber(const std::string& file);
+
+  bool recording_ = false;
   std::vector<Request> requests_;
-  std::vector<std::string> effectsSince_;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, uint32_t> numbers_;
+  std::vector<uint32_t> effectsSince_;
   std::vector<std::string> missingLogged_;
   std::string assetDir_;
   unsigned nextId_ = 1;

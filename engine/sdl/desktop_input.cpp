@@ -1,26 +1,11 @@
 #include "engine/sdl/desktop_input.h"
 
-#include "engine/application.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/sdl_renderer.h"
 
 namespace engine::sdl {
-
-void GameInput::touchBegan(int id, Vec2 window) { director_.touchBegan(id, window); }
-void GameInput::touchMoved(int id, Vec2 window) { director_.touchMoved(id, window); }
-void GameInput::touchEnded(int id, Vec2 window) { director_.touchEnded(id, window); }
-void GameInput::keyReleased(int code) { director_.keyReleased(code); }
-void GameInput::enteredBackground() { callApp(&Application::enteredBackground); }
-void GameInput::willEnterForeground() { callApp(&Application::willEnterForeground); }
-
-void GameInput::callApp(void (Application::*fn)()) {
-  if (app_ == nullptr) return;
-  director_.beginCallback();
-  (app_->*fn)();
-  director_.endCallback();
-}
 
 DesktopInput::DesktopInput(Director& director, DesktopWindow& window, const SdlRenderer& renderer,
                            Application* app)

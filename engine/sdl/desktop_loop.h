@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/director.h"
-#include "engine/sdl/fixed_steps.h"
-#include "engine/sdl/frame_clock.h"
+#include "engine/fixed_steps.h"
+#include "engine/frame_clock.h"
 
 namespace engine::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/frame_fit.h"
+#include "engine/frame_fit.h"
 
 namespace engine::sdl {
 

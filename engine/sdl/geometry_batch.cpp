@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 #include <vector>
 
 namespace engine::sdl {
 namespace {
 
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr int kMaxSplitDepth = 12;
 
 SDL_Vertex midway(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -26,24 +23,6 @@ SDL_Vertex midway(const SDL_Vertex& a, const SDL_Vertex& b) {
 float length2(const SDL_Vertex& a, const SDL_Vertex& b) {
   float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
   return dx * dx + dy * dy;
-}
-
-// Where the ray from c in direction (sin a, cos a) leaves the rectangle.
-Vec2 rayToEdge(Vec2 c, Size s, float angle) {
-  float dx = std::sin(angle), dy = std::cos(angle);
-  float t = std::numeric_limits<float>::max();
-  if (dx > 1e-6f) t = std::min(t, (s.width - c.x) / dx);
-  if (dx < -1e-6f) t = std::min(t, -c.x / dx);
-  if (dy > 1e-6f) t = std::min(t, (s.height - c.y) / dy);
-  if (dy < -1e-6f) t = std::min(t, -c.y / dy);
-  if (t == std::numeric_limits<float>::max()) t = 0;
-  return {c.x + dx * t, c.y + dy * t};
-}
-
-// Clockwise angle from twelve o'clock of p seen from c, in [0, turn).
-float clockAngle(Vec2 c, Vec2 p) {
-  float a = std::atan2(p.x - c.x, p.y - c.y);
-  return a < 0 ? a + kTurn : a;
 }
 
 }  // namespace
@@ -84,7 +63,7 @@ void GeometryBatch::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const 
   for (int i = 0; i < 3; ++i) indices_.push_back(first + i);
 }
 
-void GeometryBatch::addQuad(const Affine& toPixel, const Rect& local, const TexRect& tex, SDL_Color color) {
+void GeometryBatch::addQuad(const Affine& toPixel, const Rect& local, const DrawPart& tex, SDL_Color color) {
   SDL_Vertex bl = vertex(toPixel, {local.minX(), local.minY()}, tex.u0, tex.v1, color);
   SDL_Vertex br = vertex(toPixel, {local.maxX(), local.minY()}, tex.u1, tex.v1, color);
   SDL_Vertex tr = vertex(toPixel, {local.maxX(), local.maxY()}, tex.u1, tex.v0, color);
@@ -93,28 +72,17 @@ void GeometryBatch::addQuad(const Affine& toPixel, const Rect& local, const TexR
   addTriangle(bl, tr, tl);
 }
 
-void GeometryBatch::addPie(const Affine& toPixel, Size size, Vec2 centre, float percent, bool reverse,
-                           SDL_Color color) {
-  if (percent <= 0 || size.width <= 0 || size.height <= 0) return;
-  float sweep = std::min(percent, 100.0f) / 100.0f * kTurn;
-  Vec2 c{centre.x * size.width, centre.y * size.height};
-  // The pie's outline runs along the rectangle's edges: it bends only at the
-  // corners, so the corners inside the sweep and its two ends are enough.
-  std::vector<float> angles{0};
-  const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-  for (Vec2 corner : corners) {
-    float a = clockAngle(c, corner);
-    if (reverse) a = a == 0 ? 0 : kTurn - a;
-    if (a > 0 && a < sweep) angles.push_back(a);
-  }
-  angles.push_back(sweep);
-  std::sort(angles.begin(), angles.end());
-
-  auto at = [&](Vec2 p) { return vertex(toPixel, p, p.x / size.width, 1 - p.y / size.height, color); };
-  SDL_Vertex middle = at(c);
-  SDL_Vertex previous = at(rayToEdge(c, size, 0));
-  for (size_t i = 1; i < angles.size(); ++i) {
-    SDL_Vertex next = at(rayToEdge(c, size, reverse ? kTurn - angles[i] : angles[i]));
+void GeometryBatch::addFan(const Affine& toPixel, const Vec2* points, size_t count, const Rect& local,
+                           const DrawPart& tex, SDL_Color color) {
+  if (count < 3 || local.empty()) return;
+  auto at = [&](Vec2 p) {
+    float fx = (p.x - local.minX()) / local.size.width, fy = (local.maxY() - p.y) / local.size.height;
+    return vertex(toPixel, p, tex.u0 + fx * (tex.u1 - tex.u0), tex.v0 + fy * (tex.v1 - tex.v0), color);
+  };
+  SDL_Vertex middle = at(points[0]);
+  SDL_Vertex previous = at(points[1]);
+  for (size_t i = 2; i < count; ++i) {
+    SDL_Vertex next = at(points[i]);
     addTriangle(middle, previous, next);
     previous = next;
   }
@@ -126,18 +94,6 @@ void GeometryBatch::flush(SDL_Renderer* renderer, SDL_Texture* texture) {
                        static_cast<int>(indices_.size()));
   }
   clear();
-}
-
-bool outsideArea(const SDL_FPoint* corners, int count, float width, float height) {
-  bool left = true, right = true, above = true, below = true;
-  for (int i = 0; i < count; ++i) {
-    const SDL_FPoint& p = corners[i];
-    left = left && p.x < 0;
-    right = right && p.x > width;
-    above = above && p.y < 0;
-    below = below && p.y > height;
-  }
-  return left || right || above || below;
 }
 
 }  // namespace engine::sdl

@@ -47,39 +47,26 @@ int wrapWidth(TTF_Font* font, const Label& label, float pixelsPerPoint) {
 
 }  // namespace
 
-LabelTextures::~LabelTextures() {
-  for (auto& [label, e] : entries_) {
-    if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-  }
+void LabelTextures::drop(Picture& picture) {
+  if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+  picture = Picture{};
 }
 
-SDL_Texture* LabelTextures::textureFor(const Label& label, float pixelsPerPoint) {
-  int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
-  Entry& e = entries_[&label];
-  e.lastDrawn = frame_;
-  if (e.look.isOf(label, pixels)) return e.texture;
-  if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-  e.look = LabelLook::of(label, pixels);
-  e.texture = render(label, pixels, pixelsPerPoint);
-  return e.texture;
-}
-
-SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsPerPoint) {
-  if (label.text().empty()) return nullptr;
+LabelTextures::Picture LabelTextures::paint(const Label& label, const LabelLook& look, float pixelsPerPoint) {
+  int pixels = look.pixels;
   std::string path = Director::instance().textureCache().pathFor(label.fontFile());
-  TTF_Font* fillFont = fonts_.font(path, pixels);
-  if (fillFont == nullptr) return nullptr;
-  ++renders_;
+  TTF_Font* fillFont = fonts_->font(path, pixels);
+  if (fillFont == nullptr) return {};
   int outline = label.outlineWidth() > 0
                     ? std::max(1, static_cast<int>(std::lround(label.outlineWidth() * pixelsPerPoint)))
                     : 0;
-  TTF_Font* outlineFont = outline > 0 ? fonts_.font(path, pixels, outline) : nullptr;
+  TTF_Font* outlineFont = outline > 0 ? fonts_->font(path, pixels, outline) : nullptr;
   // The outlined text wraps at the box and the plain text inside it, so both break their lines alike.
   int ringWrap = label.hasDimensions() ? wrapWidth(outlineFont != nullptr ? outlineFont : fillFont, label, pixelsPerPoint)
                                        : 0;
   int fillWrap = outlineFont != nullptr && ringWrap > 0 ? std::max(1, ringWrap - 2 * outline) : ringWrap;
   SDL_Surface* fill = renderText(fillFont, label.text(), label.textColor(), label.alignment(), fillWrap);
-  if (fill == nullptr) return nullptr;
+  if (fill == nullptr) return {};
 
   SDL_Surface* picture = fill;
   if (outlineFont != nullptr) {
@@ -94,11 +81,11 @@ SDL_Texture* LabelTextures::render(const Label& label, int pixels, float pixelsP
     }
   }
   if (label.hasDimensions()) picture = intoBox(picture, label, pixelsPerPoint);
-  if (picture == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+  if (picture == nullptr) return {};
+  Picture out{SDL_CreateTextureFromSurface(renderer_, picture), picture->w};
   SDL_FreeSurface(picture);
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  if (out.texture != nullptr) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+  return out;
 }
 
 SDL_Surface* LabelTextures::intoBox(SDL_Surface* text, const Label& label, float pixelsPerPoint) {
@@ -119,19 +106,6 @@ SDL_Surface* LabelTextures::intoBox(SDL_Surface* text, const Label& label, float
   SDL_BlitSurface(text, nullptr, box, &at);
   SDL_FreeSurface(text);
   return box;
-}
-
-void LabelTextures::endFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastDrawn > kForgetAfterFrames) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace engine::sdl

@@ -1,27 +1,36 @@
 #pragma once
 // The browser build's host: sets the engine up on the page's backends once
-// the page has its save folder, fonts and save lock, launches the game, and
-// steps it once per animation frame with the measured time. Touches, the
-// back key (Escape) and the page being hidden or shown come in from the
-// page through the exports of browser_game.cpp.
+// the page has its save folder, fonts and save lock and is in landscape,
+// with a window of the page's own size in CSS pixels; launches the game and
+// runs it as the desktop does: each animation frame the whole 1/60 s steps
+// that the measured time has made due, then one drawing, fitted into the
+// page with bars once the page's shape has changed. Touches, the back key
+// (Escape) and the page being hidden or turned come in from the page
+// through the exports of browser_game.cpp and reach the game at once.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/application.h"
-#include "engine/math.h"
+#include "engine/host_setup.h"
+#include "engine/input_target.h"
 #include "engine/save_store.h"
 
 namespace engine::web {
 
 struct BrowserGameSetup {
-  std::string title;
+  // The page adds its own size, assets, save, sound, seed and text measurer.
+  HostSetup host;
   SaveIdentity saveIdentity{0, ""};
-  Size points{1024, 768};
   // Makes the game's application object (after the engine is set up).
   std::function<std::unique_ptr<Application>()> makeApplication;
-  // Registers the host's static methods, called before launch.
-  std::function<void()> registerHost;
+  // Right before launch, with the game's own input and the seed of the
+  // session's random source: where the page's input goes instead (a
+  // recorder that hands it on), or null for the game itself.
+  std::function<InputTarget*(InputTarget& game, uint32_t seed)> inputThrough;
+  // Whether the game wants the screen kept awake now (a level being played).
+  std::function<bool()> wantsAwake;
 };
 
 // Starts the page's side (returns at once; the game begins when it is ready).

@@ -4,6 +4,13 @@
 
 EM_JS(void, fv_boot, (), { FV.boot(); });
 
+EM_JS(void, fv_page_pixels, (int* width, int* height), {
+  var size = FV.pagePixels();
+  HEAP32[width >> 2] = size[0];
+  HEAP32[height >> 2] = size[1];
+});
+EM_JS(void, fv_place_canvas, (int x, int y, int width, int height, float scale),
+      { FV.placeCanvas(x, y, width, height, scale); });
 EM_JS(float, fv_begin_frame, (float winWidth, float winHeight), { return FV.beginFrame(winWidth, winHeight); });
 EM_JS(void, fv_veil, (float alpha), { FV.veil(alpha); });
 

@@ -9,7 +9,12 @@ extern "C" {
 // fryvale_web_begin.
 void fv_boot();
 
-// Letterboxes and clears the canvas; returns its pixels per game point.
+// The page's size in device pixels, where the frame is fitted.
+void fv_page_pixels(int* width, int* height);
+// Puts the canvas on the page at x, y with width x height device pixels,
+// scale of them to a game point.
+void fv_place_canvas(int x, int y, int width, int height, float scale);
+// Clears the canvas; returns its pixels per game point.
 float fv_begin_frame(float winWidth, float winHeight);
 void fv_veil(float alpha);
 

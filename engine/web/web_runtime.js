@@ -50,13 +50,52 @@ var FV = {
                        : 'browser storage: may be cleared by the browser when space runs low');
       }, function () {});
     }
-    Promise.all([loaded, FV.loadFonts(), FV.takeSaveLock()]).then(function (r) {
+    Promise.all([loaded, FV.loadFonts(), FV.takeSaveLock(), FV.shape.landscape()]).then(function (r) {
       var owner = r[2];
       FV.save.owner = owner;
       if (!owner) FV.notice('The game is open in another tab: this one plays without saving.');
       FV.started = true;
-      Module._fryvale_web_begin(owner ? 1 : 0);
+      // The game lays itself out once, for the page as it is now.
+      Module._fryvale_web_begin(owner ? 1 : 0, window.innerWidth, window.innerHeight);
+      FV.showing();
     });
+  },
+
+  // ---- the page's shape ----
+  // The game's design is landscape: it starts only once the page is wider
+  // than it is tall, as the start-up rule would otherwise take the portrait
+  // branch, and it is paused while the page is turned to portrait. The page
+  // shows its turn message while the body has the class "portrait".
+  shape: {
+    portrait: false,
+    watching: false,
+    waiting: [],  // called once the page is in landscape
+    check: function () {
+      var S = FV.shape;
+      S.portrait = window.innerWidth <= window.innerHeight;
+      document.body.classList.toggle('portrait', S.portrait);
+      if (!S.portrait) S.waiting.splice(0).forEach(function (f) { f(); });
+      FV.showing();
+    },
+    // Resolves once the page is in landscape.
+    landscape: function () {
+      var S = FV.shape;
+      if (!S.watching) {
+        S.watching = true;
+        window.addEventListener('resize', S.check);
+        window.addEventListener('orientationchange', S.check);
+        S.check();
+      }
+      return new Promise(function (resolve) {
+        if (S.portrait) S.waiting.push(resolve); else resolve();
+      });
+    }
+  },
+
+  // Tells the game whether it is seen: hidden or turned, it is paused.
+  showing: function () {
+    if (!FV.started) return;
+    Module._fryvale_web_visibility(document.hidden || FV.shape.portrait ? 0 : 1);
   },
 
   // One tab at a time owns the save: the lock is held until the tab goes.
@@ -128,10 +167,8 @@ var FV = {
       if (!FV.started) return;
       var id = fingerId(e, kind === 0);
       if (id < 0) return;
-      var r = c.getBoundingClientRect();
-      var x = (e.clientX - r.left) / r.width * FV.winW;
-      var y = FV.winH - (e.clientY - r.top) / r.height * FV.winH;
-      Module._fryvale_web_touch(kind, id, x, y);
+      // The engine carries the page's device pixels into the frame.
+      Module._fryvale_web_touch(kind, id, e.clientX * FV.dpr, e.clientY * FV.dpr);
       if (kind === 2) delete ids[e.pointerId];
     }
     c.addEventListener('pointerdown', function (e) {
@@ -152,7 +189,7 @@ var FV = {
     });
     document.addEventListener('visibilitychange', function () {
       if (!FV.started) return;
-      Module._fryvale_web_visibility(document.hidden ? 0 : 1);
+      FV.showing();
       if (document.hidden) FV.save.writeBack();
     });
     window.addEventListener('pagehide', function () {
@@ -161,36 +198,38 @@ var FV = {
   },
 
   // ---- the frame ----
-  // Letterboxes the game's frame into the page and sizes the canvas to the
-  // device's pixels under it, so the picture stays sharp.
+  // The engine fits the frame into the page's device pixels and places the
+  // canvas there; the canvas has those pixels under it, so the picture
+  // stays sharp.
+  dpr: 1,
+  pagePixels: function () {
+    FV.dpr = window.devicePixelRatio || 1;
+    return [Math.max(1, Math.round(window.innerWidth * FV.dpr)), Math.max(1, Math.round(window.innerHeight * FV.dpr))];
+  },
+  placeCanvas: function (x, y, w, h, scale) {
+    var c = FV.canvas;
+    FV.scale = scale;
+    var place = [x, y, w, h, FV.dpr].join();
+    if (place === FV.placed) return;
+    // Only when the page or its density changed (a turned phone, a zoom).
+    FV.placed = place;
+    c.width = Math.max(1, w);
+    c.height = Math.max(1, h);
+    c.style.width = w / FV.dpr + 'px';
+    c.style.height = h / FV.dpr + 'px';
+    c.style.left = x / FV.dpr + 'px';
+    c.style.top = y / FV.dpr + 'px';
+  },
   beginFrame: function (winW, winH) {
     FV.winW = winW;
     FV.winH = winH;
-    var pageW = window.innerWidth, pageH = window.innerHeight;
-    var fit = Math.min(pageW / winW, pageH / winH);
-    var cssW = Math.floor(winW * fit), cssH = Math.floor(winH * fit);
-    var dpr = window.devicePixelRatio || 1;
-    var pw = Math.max(1, Math.round(cssW * dpr)), ph = Math.max(1, Math.round(cssH * dpr));
-    var c = FV.canvas;
-    var place = [pw, ph, cssW, cssH, pageW, pageH].join();
-    if (place !== FV.placed) {
-      // Only when the page or its density changed (a turned phone, a zoom).
-      FV.placed = place;
-      c.width = pw;
-      c.height = ph;
-      c.style.width = cssW + 'px';
-      c.style.height = cssH + 'px';
-      c.style.left = Math.floor((pageW - cssW) / 2) + 'px';
-      c.style.top = Math.floor((pageH - cssH) / 2) + 'px';
-    }
-    FV.scale = pw / winW;
     FV.frames++;
     var g = FV.ctx;
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.globalAlpha = 1;
     g.globalCompositeOperation = 'source-over';
     g.fillStyle = '#000';
-    g.fillRect(0, 0, pw, ph);
+    g.fillRect(0, 0, FV.canvas.width, FV.canvas.height);
     return FV.scale;
   },
 

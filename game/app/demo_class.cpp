@@ -15,8 +15,8 @@ void callHost(const char* method) {
 
 }  // namespace
 
-void DemoClass::AdmobFullScreenAds() { callHost("AdmobFullScreenAds"); }
+void DemoClass::AdmobFullScreenAds() { callHost(kAdmobMethod); }
 
-void DemoClass::ApplovinFullScreenAds() { callHost("ApplovinFullScreenAds"); }
+void DemoClass::ApplovinFullScreenAds() { callHost(kApplovinMethod); }
 
 }  // namespace fryvale

@@ -4,6 +4,10 @@ namespace fryvale {
 
 // The host activity class whose static methods the game calls.
 inline constexpr const char* kHostClass = "org/fryvale/game/AppActivity";
+inline constexpr const char* kAdmobMethod = "AdmobFullScreenAds";
+inline constexpr const char* kApplovinMethod = "ApplovinFullScreenAds";
+// Every method above: what each host registers.
+inline constexpr const char* kHostMethods[] = {kAdmobMethod, kApplovinMethod};
 
 class DemoClass {
  public:

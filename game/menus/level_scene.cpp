@@ -12,11 +12,9 @@
 #include "game/app/clicked_sound.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "game/app/screen_door.h"
 #include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
-#include "game/menus/main_screen.h"
-#include "game/play/play_area.h"
-#include "game/upgrades/kitchen_upgrade.h"
 
 namespace fryvale {
 
@@ -218,7 +216,7 @@ void LevelScene::goBack() {
   setTouchSwitch(false);
   pressButton(backButton, scaleXY, scaleXY);
   clickedSound();
-  engine::Director::instance().replaceScene(MainScreen::scene(), 1.0f);
+  showMainScreen(1.0f);
 }
 
 void LevelScene::openShop() {
@@ -226,7 +224,7 @@ void LevelScene::openShop() {
   clickedSound();
   globleKitchen = 1;
   pressButton(upgradeButton, fryvale::scaleX, fryvale::scaleY);
-  engine::Director::instance().replaceScene(KitchenUpgrade::scene(), 1.0f);
+  showKitchenUpgrade(1.0f);
 }
 
 void LevelScene::previousPage() {
@@ -281,7 +279,7 @@ void LevelScene::chooseLevel(int level) {
   scheduleOnce(&LevelScene::playLvl, 1.0f);
 }
 
-void LevelScene::playLvl(float) { engine::Director::instance().replaceScene(PlayArea::scene(), 1.0f); }
+void LevelScene::playLvl(float) { showPlayArea(1.0f); }
 
 void LevelScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInLayer(*this, *touch); }
 
@@ -290,7 +288,7 @@ void LevelScene::onTouchEnded(engine::Touch* touch) { touchPoint = touchInLayer(
 void LevelScene::onKeyReleased(int keyCode) {
   if (keyCode != engine::kKeyBack) return;
   setBackKeySwitch(false);
-  engine::Director::instance().replaceScene(MainScreen::scene());
+  showMainScreen(kCut);
 }
 
 void LevelScene::clickedSound() { playClickedSound(); }

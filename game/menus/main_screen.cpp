@@ -9,10 +9,10 @@
 #include "game/app/button.h"
 #include "game/app/clicked_sound.h"
 #include "game/app/globals.h"
+#include "game/app/screen_door.h"
 #include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
 #include "game/menus/glint_positions.h"
-#include "game/menus/level_scene.h"
 
 namespace fryvale {
 
@@ -160,7 +160,7 @@ void MainScreen::onKeyReleased(int keyCode) {
   if (keyCode == engine::kKeyBack) engine::Director::instance().end();
 }
 
-void MainScreen::newGame(float) { engine::Director::instance().replaceScene(LevelScene::scene(), 1.0f); }
+void MainScreen::newGame(float) { showLevelSelect(1.0f); }
 
 void MainScreen::clickedSound() { playClickedSound(); }
 

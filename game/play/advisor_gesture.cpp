@@ -13,7 +13,10 @@ Gesture Gesture::tap(engine::Vec2 at, std::string what) {
 }
 
 Gesture Gesture::drag(engine::Vec2 from, std::vector<engine::Vec2> path, std::string what) {
-  engine::contractHolds(!path.empty(), "a drag goes somewhere");
+  // A drag along no path ends where it starts.
+  if (!engine::contractHolds(!path.empty(), "a drag of %s goes nowhere; it ends where it starts", what.c_str())) {
+    path.push_back(from);
+  }
   Gesture g;
   g.kind = Kind::Drag;
   g.from = from;

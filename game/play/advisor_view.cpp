@@ -40,11 +40,11 @@ int units(const char* key, int most) { return std::clamp(storedInt(key), 0, most
 
 PanFood panFood(int opacity) {
   switch (opacity) {
-    case 0:
+    case states::kPanEmpty:
       return PanFood::Empty;
-    case 254:
+    case states::kCooked:
       return PanFood::Done;
-    case 253:
+    case states::kBurnt:
       return PanFood::Burnt;
     default:
       return PanFood::Cooking;
@@ -77,7 +77,7 @@ void readSeats(const PlayArea& a, KitchenView& k) {
     for (size_t c = 0; c < 2; ++c) {
       Look coin = look(a.seatCoin[s][c]);
       // A collected coin keeps its opacity while it flies to the coin bar.
-      seat.coinLying[c] = coin.opacity == 255 && coin.actions == 0 && inPlay(coin);
+      seat.coinLying[c] = coin.opacity == states::kCoinOnCounter && coin.actions == 0 && inPlay(coin);
       seat.coin[c] = coin.pos;
     }
   }
@@ -89,11 +89,11 @@ void readAssembly(const PlayArea& a, KitchenView& k) {
     BurgerSlot b;
     b.index = i;
     Look bun = look(a.burgerBun[i]);
-    b.bun = bun.opacity != 0;
+    b.bun = bun.opacity != states::kSlotEmpty;
     b.code = bun.opacity;
-    b.beef = look(a.burgerBeef[i]).opacity == 255;
-    b.tomato = look(a.burgerTomato[i]).opacity == 255;
-    b.cabbage = look(a.burgerCabbage[i]).opacity == 255;
+    b.beef = look(a.burgerBeef[i]).opacity == states::kPartPresent;
+    b.tomato = look(a.burgerTomato[i]).opacity == states::kPartPresent;
+    b.cabbage = look(a.burgerCabbage[i]).opacity == states::kPartPresent;
     b.pos = bun.pos;
     k.burgerSlots.push_back(b);
   }
@@ -102,10 +102,10 @@ void readAssembly(const PlayArea& a, KitchenView& k) {
     HotdogSlot h;
     h.index = i;
     Look bun = look(a.hotdogBun[i]);
-    h.bun = bun.opacity != 0;
+    h.bun = bun.opacity != states::kSlotEmpty;
     h.code = bun.opacity;
-    h.sausage = look(a.hotdogSausage[i]).opacity == 255;
-    h.ketchup = look(a.hotdogKetchup[i]).opacity == 255;
+    h.sausage = look(a.hotdogSausage[i]).opacity == states::kPartPresent;
+    h.ketchup = look(a.hotdogKetchup[i]).opacity == states::kPartPresent;
     h.pos = bun.pos;
     k.hotdogSlots.push_back(h);
   }
@@ -127,8 +127,8 @@ void readGrill(const PlayArea& a, KitchenView& k) {
     WarmerSlot w;
     w.index = i;
     Look patty = look(a.beefInWarmer[i]), sausage = look(a.sausageInWarmer[i]);
-    w.patty = patty.opacity == 255;
-    w.sausage = sausage.opacity == 255;
+    w.patty = patty.opacity == states::kWarm;
+    w.sausage = sausage.opacity == states::kWarm;
     w.pos = look(a.warmerSlot[i]).pos;
     w.pattyPos = patty.pos;
     w.sausagePos = sausage.pos;
@@ -145,14 +145,16 @@ void readOutlets(const PlayArea& a, KitchenView& k) {
   int glasses = units(keys::globleSodaMachine, 3);
   for (int j = 0; j < glasses; ++j) {
     Look front = look(a.glassFront[j]);
-    bool ready = look(a.glassLiquid[j]).opacity == 255 && front.visible && look(a.cokeStream[j]).actions == 0;
+    bool ready =
+        look(a.glassLiquid[j]).opacity == states::kGlassFull && front.visible && look(a.cokeStream[j]).actions == 0;
     k.glasses.push_back({j, ready && inPlay(front), front.pos});
   }
   if (k.friesOwned) {
     int portions = units(keys::globleChips, 3);
     for (int j = 0; j < portions; ++j) {
       Look slot = look(a.chipsSlot[j]);
-      bool ready = slot.opacity == 255 && slot.visible && slot.actions == 0 && !look(a.chipsPack[j]).visible;
+      bool ready =
+          slot.opacity == states::kPortionFull && slot.visible && slot.actions == 0 && !look(a.chipsPack[j]).visible;
       k.portions.push_back({j, ready && inPlay(slot), slot.pos});
     }
   }
@@ -161,7 +163,7 @@ void readOutlets(const PlayArea& a, KitchenView& k) {
   k.fryerIdle = k.friesOwned && inPlay(basket) && basket.actions == 0;
   for (const engine::Sprite* c : a.cupcake) {
     Look cake = look(c);
-    if (cake.opacity == 255 && inPlay(cake)) k.cupcakes.push_back(cake.pos);
+    if (cake.opacity == states::kCupcakeOnStand && inPlay(cake)) k.cupcakes.push_back(cake.pos);
   }
   Look refill = look(a.refillButton);
   k.refillShown = inPlay(refill);

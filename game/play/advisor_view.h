@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 class PlayArea;
@@ -14,13 +15,7 @@ class PlayArea;
 namespace fryvale::advisor {
 
 // Order codes carried in the opacity of a burger or hot dog and its icon.
-namespace codes {
-constexpr int kPlain = 255;
-constexpr int kKetchup = 254;
-constexpr int kTomato = 253;
-constexpr int kCabbage = 252;
-constexpr int kBoth = 251;
-}  // namespace codes
+namespace codes = fryvale::orders;
 
 // Food on a pan, by its opacity.
 enum class PanFood { Empty, Cooking, Done, Burnt };

@@ -8,6 +8,7 @@
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -34,10 +35,10 @@ void PlayArea::buildSlotBases() {
   // Plates stay invisible even where they are placed.
   for (int k = 0; k < 3; ++k) {
     burgerPlate[k] = layout::parkedSprite(engine::format("plate_%d.png", k + 1));
-    burgerPlate[k]->setOpacity(0);
+    burgerPlate[k]->setOpacity(states::kPartAbsent);
     addChild(burgerPlate[k], 3);
     hotdogPlate[k] = layout::parkedSprite(engine::format("plate_%d.png", k + 1));
-    hotdogPlate[k]->setOpacity(0);
+    hotdogPlate[k]->setOpacity(states::kPartAbsent);
     addChild(hotdogPlate[k], 3);
   }
 
@@ -86,7 +87,7 @@ void PlayArea::buildAssemblies() {
   auto layer = [](engine::Sprite* parent, const std::string& picture, float x, float y) {
     auto* s = engine::Sprite::create(picture);
     s->setPosition(x, y);
-    s->setOpacity(0);
+    s->setOpacity(states::kPartAbsent);
     parent->addChild(s, 0);
     return s;
   };
@@ -94,7 +95,7 @@ void PlayArea::buildAssemblies() {
   for (int k = 0; k < 3; ++k) {
     burgerBun[k] = engine::Sprite::create(engine::format("bread_bottom_%d.png", bunSet));
     layout::park(burgerBun[k]);
-    burgerBun[k]->setOpacity(0);
+    burgerBun[k]->setOpacity(states::kSlotEmpty);
     layout::shrunkScale(burgerBun[k], slotShrink(k));
     addChild(burgerBun[k], 5 - k);
     burgerBeef[k] = layer(burgerBun[k], engine::format("beef_inner_%d.png", beefSet), 30.48f, 26.91f);
@@ -104,7 +105,7 @@ void PlayArea::buildAssemblies() {
 
     hotdogBun[k] = engine::Sprite::create(engine::format("hotdog_on_plate_%d.png", hotdogSet));
     layout::park(hotdogBun[k]);
-    hotdogBun[k]->setOpacity(0);
+    hotdogBun[k]->setOpacity(states::kSlotEmpty);
     layout::shrunkScale(hotdogBun[k], slotShrink(k));
     addChild(hotdogBun[k], 5 - k);
     hotdogSausage[k] = layer(hotdogBun[k], engine::format("sausage_on_plate_%d.png", sausageSet), 45.4f, 35.02f);

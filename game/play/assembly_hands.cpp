@@ -2,8 +2,7 @@
 // burger or hot dog picked up and served to the customer whose order code it
 // carries, or thrown away, and a missed drop back in its slot. A burger's
 // code and the places of its layers follow what it holds.
-#include <cassert>
-
+#include "engine/contract.h"
 #include "game/app/button.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
@@ -11,6 +10,7 @@
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -32,13 +32,16 @@ constexpr float kTopX = 30.43f;
 constexpr float kEmptyTopY = 33;
 
 constexpr BurgerLayout kBurgerLayouts[] = {
-    {false, false, true, kUnchanged, 26, 37, 252}, {false, true, false, 23, kUnchanged, 40, 253},
-    {false, true, true, 26, 26, 43, 251},          {true, false, false, kUnchanged, kUnchanged, 40, 255},
-    {true, false, true, kUnchanged, 35, 47, 252},  {true, true, false, 30, kUnchanged, 47, 253},
-    {true, true, true, 36, 36, 53, 251},
+    {false, false, true, kUnchanged, 26, 37, orders::kCabbage},
+    {false, true, false, 23, kUnchanged, 40, orders::kTomato},
+    {false, true, true, 26, 26, 43, orders::kBoth},
+    {true, false, false, kUnchanged, kUnchanged, 40, orders::kPlain},
+    {true, false, true, kUnchanged, 35, 47, orders::kCabbage},
+    {true, true, false, 30, kUnchanged, 47, orders::kTomato},
+    {true, true, true, 36, 36, 53, orders::kBoth},
 };
 
-bool present(const engine::Sprite* layer) { return layer->opacity() == 255; }
+bool present(const engine::Sprite* layer) { return layer->opacity() == states::kPartPresent; }
 
 // Picks up the first built item of the slots in use under the finger.
 bool pickUpBuilt(PlayArea& p, engine::Sprite* const (&buns)[3], engine::Sprite* const (&filling)[3],
@@ -73,11 +76,12 @@ void settleInSlot(engine::Sprite* bun, int k, DesignPoint home) {
 bool PlayArea::putBunInFreeBurgerSlot() {
   const int slots = layout::unitsPlaced(keys::globleBurgerLock, 3);
   for (int i = 0; i < slots; ++i) {
-    if (burgerBun[i]->opacity() != 0) continue;
+    if (burgerBun[i]->opacity() != states::kSlotEmpty) continue;
     sparkle->setPosition(burgerBun[i]->position());
     sparkle->resetSystem();
     clickedSound();
-    for (auto* s : {burgerTop[i], burgerBun[i], burgerPlate[i]}) s->setOpacity(255);
+    for (auto* s : {burgerTop[i], burgerPlate[i]}) s->setOpacity(states::kPartPresent);
+    burgerBun[i]->setOpacity(orders::kPlain);
     return true;
   }
   return false;
@@ -86,11 +90,12 @@ bool PlayArea::putBunInFreeBurgerSlot() {
 bool PlayArea::putBunInFreeHotdogSlot() {
   const int slots = layout::unitsPlaced(keys::globleHotdogLock, 3);
   for (int i = 0; i < slots; ++i) {
-    if (hotdogBun[i]->opacity() != 0) continue;
+    if (hotdogBun[i]->opacity() != states::kSlotEmpty) continue;
     clickedSound();
     sparkle->setPosition(hotdogBun[i]->position());
     sparkle->resetSystem();
-    for (auto* s : {hotdogBun[i], hotdogPlate[i]}) s->setOpacity(255);
+    hotdogBun[i]->setOpacity(orders::kPlain);
+    hotdogPlate[i]->setOpacity(states::kPartPresent);
     return true;
   }
   return false;
@@ -102,13 +107,16 @@ int PlayArea::bunLacking(const engine::Node* dragged, engine::Sprite* const (&bu
                          engine::Sprite* const (&filling)[3], const char* slotCountKey) const {
   const int slots = layout::unitsPlaced(slotCountKey, 3);
   for (int j = 0; j < slots; ++j) {
-    if (overlaps(dragged, buns[j]) && buns[j]->opacity() != 0 && filling[j]->opacity() == 0) return j;
+    if (overlaps(dragged, buns[j]) && buns[j]->opacity() != states::kSlotEmpty &&
+        filling[j]->opacity() == states::kPartAbsent) {
+      return j;
+    }
   }
   return -1;
 }
 
 void PlayArea::layOutBurger(int j) {
-  assert(held::within(j, 3) && "burger slot out of range");
+  if (!engine::contractHolds(held::within(j, 3), "burger slot %d out of range; ignored", j)) return;
   const bool patty = present(burgerBeef[j]);
   const bool tomato = present(burgerTomato[j]);
   const bool cabbage = present(burgerCabbage[j]);
@@ -147,7 +155,7 @@ bool PlayArea::serveOrBinBuilt(engine::Sprite* built, engine::Sprite* const (&ic
     serveAt(s, icons[s]);
     return true;
   }
-  if (overlaps(built, binTarget) && built->opacity() != 0) {
+  if (overlaps(built, binTarget) && built->opacity() != states::kSlotEmpty) {
     throwAway(kBuiltPenalty);
     return true;
   }
@@ -172,22 +180,19 @@ void PlayArea::dropHotdog(int k) {
 
 // An empty slot: no bun, no plate, every layer gone, the top back low.
 void PlayArea::clearBurgerSlot(int k) {
-  burgerPlate[k]->setOpacity(0);
-  burgerBun[k]->setOpacity(0);
+  burgerPlate[k]->setOpacity(states::kPartAbsent);
+  burgerBun[k]->setOpacity(states::kSlotEmpty);
   settleInSlot(burgerBun[k], k, places::kBurgerBun[k]);
   burgerTop[k]->setPosition(kTopX, kEmptyTopY);
-  burgerTop[k]->setOpacity(0);
-  burgerBeef[k]->setOpacity(0);
-  burgerTomato[k]->setOpacity(0);
-  burgerCabbage[k]->setOpacity(0);
+  for (auto* s : {burgerTop[k], burgerBeef[k], burgerTomato[k], burgerCabbage[k]}) s->setOpacity(states::kPartAbsent);
 }
 
 void PlayArea::clearHotdogSlot(int k) {
-  hotdogPlate[k]->setOpacity(0);
-  hotdogBun[k]->setOpacity(0);
+  hotdogPlate[k]->setOpacity(states::kPartAbsent);
+  hotdogBun[k]->setOpacity(states::kSlotEmpty);
   settleInSlot(hotdogBun[k], k, places::kHotdogBun[k]);
-  hotdogSausage[k]->setOpacity(0);
-  hotdogKetchup[k]->setOpacity(0);
+  hotdogSausage[k]->setOpacity(states::kPartAbsent);
+  hotdogKetchup[k]->setOpacity(states::kPartAbsent);
 }
 
 void PlayArea::putBackBurger(int k) {

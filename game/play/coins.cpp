@@ -11,6 +11,7 @@
 #include "game/play/level_target.h"
 #include "game/play/play_area.h"
 #include "game/play/run_helpers.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -21,7 +22,7 @@ void PlayArea::buildSeatCoins() {
       seatCoin[i][j] = engine::Sprite::create(engine::format("coin_%d.png", j + 1));
       seatCoin[i][j]->setPosition(seatCoinPos[i]);
       layout::standardScale(seatCoin[i][j]);
-      seatCoin[i][j]->setOpacity(0);
+      seatCoin[i][j]->setOpacity(states::kCoinGone);
       addChild(seatCoin[i][j], 3);
     }
   }
@@ -82,7 +83,7 @@ void PlayArea::funCoinCount() {
       // yet opaque; it is paid as the coin it is about to be.
       const bool finishedUnpaid = finishPatience[s] != 0 && orderSize[s] != 0 && orderFilled[s] == orderSize[s];
       const bool fadingIn = finishedUnpaid && c == (finishPatience[s] > 60 ? 0 : 1);
-      if (seatCoin[s][c]->opacity() != 255 && !fadingIn) continue;
+      if (seatCoin[s][c]->opacity() != states::kCoinOnCounter && !fadingIn) continue;
       countServed();
       payByRewardTable(orderSize[s], finishPatience[s]);
       updateScore();

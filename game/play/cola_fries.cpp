@@ -4,11 +4,11 @@
 // fills its empty glasses by itself (funSoda, at the start and 0.5 s after
 // a serve); the deep fryer runs when its basket is tapped and fills the
 // empty portions 6.3 s later (funChips, funChipsFill).
-#include <cassert>
-
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/held_item.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
@@ -37,7 +37,7 @@ void PlayArea::buildColaStation() {
     glassBack[k] = layout::parkedSprite(engine::format("coke_glass_%d_back.png", glassSet));
     addChild(glassBack[k], 3);
     glassLiquid[k] = layout::parkedSprite(engine::format("coke_glass_%d_liquid.png", glassSet));
-    glassLiquid[k]->setOpacity(0);
+    glassLiquid[k]->setOpacity(states::kGlassEmpty);
     addChild(glassLiquid[k], 3);
     glassFront[k] = layout::parkedSprite(engine::format("coke_glass_%d_up.png", glassSet));
     addChild(glassFront[k], 3);
@@ -72,7 +72,7 @@ void PlayArea::buildFryerStation() {
 
   for (int k = 0; k < 3; ++k) {
     chipsSlot[k] = layout::parkedSprite(engine::format("chips_%d_%d.png", friesSet, k + 1));
-    chipsSlot[k]->setOpacity(0);
+    chipsSlot[k]->setOpacity(states::kPortionEmpty);
     addChild(chipsSlot[k], 6 - k);
     chipsPack[k] = layout::parkedSprite(engine::format("chips_%d_use.png", friesSet));
     chipsPack[k]->setVisible(false);
@@ -109,7 +109,7 @@ void PlayArea::fillGlass(int j) {
   cokeStream[j]->stopAllActions();
   cokeStreamAnim[j] = runs::frames(runs::numberedPictures("coke_ani_%d.png", {1, 2, 3, 4, 5, 6, 7, 8}), 0.2f);
 
-  glassLiquid[j]->setOpacity(1);
+  glassLiquid[j]->setOpacity(states::kGlassFilling);
   glassLiquid[j]->runAction(engine::FadeTo::create(5.0f, states::kGlassFull));
 
   cokeStreamAction[j] = runs::animate(cokeStreamAnim[j]);
@@ -121,22 +121,24 @@ void PlayArea::fillGlass(int j) {
 // --- glasses, as the touch code takes, returns and serves them -------------------
 
 bool PlayArea::glassReady(int j) const {
-  assert(j >= 0 && j < 3 && "outlet out of range");
+  if (!engine::contractHolds(held::within(j, 3), "outlet %d out of range", j)) return false;
   return glassLiquid[j]->opacity() == states::kGlassFull && glassFront[j]->isVisible() &&
          cokeStream[j]->numberOfRunningActions() == 0;
 }
 
 // The glass under the outlet gives way to the full glass under the finger.
 void PlayArea::takeGlass(int j) {
-  assert(glassReady(j) && "only a full glass whose stream has stopped is taken");
+  if (!engine::contractHolds(glassReady(j), "only a full glass whose stream has stopped is taken; outlet %d", j)) {
+    return;
+  }
   for (auto* s : {glassLiquid[j], glassFront[j], glassBack[j]}) s->setVisible(false);
-  fullGlass[j]->setLocalZOrder(100);
+  held::raise(fullGlass[j]);
   fullGlass[j]->setVisible(true);
   fullGlass[j]->setPosition(glassFront[j]->position());
 }
 
 void PlayArea::returnGlass(int j) {
-  assert(j >= 0 && j < 3 && "outlet out of range");
+  if (!engine::contractHolds(held::within(j, 3), "outlet %d out of range; ignored", j)) return;
   fullGlass[j]->setLocalZOrder(3);
   fullGlass[j]->setPosition(glassFront[j]->position());
   for (auto* s : {glassLiquid[j], glassFront[j], glassBack[j]}) s->setVisible(true);
@@ -194,21 +196,21 @@ void PlayArea::funChipsFill(float) {
 // --- portions, as the touch code takes, returns and serves them ------------------
 
 bool PlayArea::portionReady(int j) const {
-  assert(j >= 0 && j < 3 && "portion out of range");
+  if (!engine::contractHolds(held::within(j, 3), "portion %d out of range", j)) return false;
   return chipsSlot[j]->opacity() == states::kPortionFull && chipsSlot[j]->isVisible() &&
          chipsSlot[j]->numberOfRunningActions() == 0 && !chipsPack[j]->isVisible();
 }
 
 void PlayArea::takePortion(int j) {
-  assert(portionReady(j) && "only a full portion that stands still is taken");
+  if (!engine::contractHolds(portionReady(j), "only a full portion that stands still is taken; slot %d", j)) return;
   chipsSlot[j]->setVisible(false);
-  chipsPack[j]->setLocalZOrder(100);
+  held::raise(chipsPack[j]);
   chipsPack[j]->setVisible(true);
   chipsPack[j]->setPosition(chipsSlot[j]->position());
 }
 
 void PlayArea::returnPortion(int j) {
-  assert(j >= 0 && j < 3 && "portion out of range");
+  if (!engine::contractHolds(held::within(j, 3), "portion %d out of range; ignored", j)) return;
   chipsPack[j]->setLocalZOrder(3);
   chipsPack[j]->setPosition(chipsSlot[j]->position());
   chipsPack[j]->setVisible(false);

@@ -7,6 +7,7 @@
 #include "game/play/held_item.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -51,7 +52,7 @@ void PlayArea::dropBurgerTopping(engine::Sprite* held, engine::Sprite* const (&l
   if (j == -1) return;
   correctDrop(burgerBun[j]);
   putAway(held);
-  layer[j]->setOpacity(255);
+  layer[j]->setOpacity(states::kPartPresent);
   layOutBurger(j);
   endDrag();
 }
@@ -66,8 +67,8 @@ void PlayArea::dropKetchup() {
   correctDrop(hotdogBun[j]);
   ketchupBottle->setVisible(true);
   putAway(ketchupHeld);
-  hotdogKetchup[j]->setOpacity(255);
-  hotdogBun[j]->setOpacity(254);
+  hotdogKetchup[j]->setOpacity(states::kPartPresent);
+  hotdogBun[j]->setOpacity(orders::kKetchup);
   endDrag();
 }
 

@@ -8,6 +8,7 @@
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -156,7 +157,8 @@ void PlayArea::Timer(float) {
     if (patienceBar[s]->percentage() == 100) placeNewOrder(s);
     showMood(s);
     patienceBar[s]->setPercentage(patienceBar[s]->percentage() - 4);
-    if (patienceBar[s]->percentage() <= 0 && seatCoin[s][0]->opacity() != 255 && seatCoin[s][1]->opacity() != 255) {
+    if (patienceBar[s]->percentage() <= 0 && seatCoin[s][0]->opacity() != states::kCoinOnCounter &&
+        seatCoin[s][1]->opacity() != states::kCoinOnCounter) {
       sendCustomerAway(s);
     }
     noticeCompletedOrder(s);
@@ -218,7 +220,8 @@ void PlayArea::sendCustomerAway(int s) {
 void PlayArea::noticeCompletedOrder(int s) {
   if (orderFilled[s] != orderSize[s] || orderSize[s] == 0 || finishPatience[s] != 0) return;
   finishPatience[s] = patienceBar[s]->percentage();
-  if (customer[s]->localZOrder() != 0 && seatCoin[s][0]->opacity() == 0 && seatCoin[s][1]->opacity() == 0) {
+  if (customer[s]->localZOrder() != 0 && seatCoin[s][0]->opacity() == states::kCoinGone &&
+      seatCoin[s][1]->opacity() == states::kCoinGone) {
     engine::Sprite* coin = seatCoin[s][finishPatience[s] > 60 ? 0 : 1];
     coin->setPosition(seatCoinPos[s]);
     coin->runAction(engine::FadeIn::create(0.1f));

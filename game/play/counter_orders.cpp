@@ -1,9 +1,8 @@
 // What a newly seated customer orders: the burger and hot-dog variants with
 // their order codes, and the items by level and by what the kitchen owns.
 //
-// The order code rides on the icon's opacity (251 to 255 all look opaque):
-// 255 plain, 254 hot dog with ketchup, 253 burger with tomato, 252 with
-// cabbage, 251 with both. The serving code compares the same values.
+// The order code rides on the icon's opacity (orders:: in station_states.h);
+// the serving code compares the same values.
 #include <cstdint>
 
 #include "engine/action.h"
@@ -13,6 +12,7 @@
 #include "game/app/save_keys.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 namespace {
@@ -84,10 +84,10 @@ BurgerVariant chooseBurger(int level) {
   auto& random = engine::Director::instance().random();
   const bool tomato = layout::storedFlag(keys::globleFlagTomatoo);
   const bool cabbage = layout::storedFlag(keys::globleFlagCabage);
-  if (tomato && cabbage && level >= 16 && random.next() % 3 == 0) return {4, 251};
-  if (cabbage && level >= 8 && random.next() % 3 == 1) return {3, 252};
-  if (tomato && level >= 11 && random.next() % 3 == 2) return {2, 253};
-  return {1, 255};
+  if (tomato && cabbage && level >= 16 && random.next() % 3 == 0) return {4, orders::kBoth};
+  if (cabbage && level >= 8 && random.next() % 3 == 1) return {3, orders::kCabbage};
+  if (tomato && level >= 11 && random.next() % 3 == 2) return {2, orders::kTomato};
+  return {1, orders::kPlain};
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void PlayArea::placeNewOrder(int s) {
   const bool ketchup = layout::storedFlag(keys::globleFlagSos) && whichLevel >= 11 && random.next() % 2 == 0;
   hotdogIcon[s]->setPicture(engine::format("hotdog_pop_%d_%d.png", layout::storedInt(keys::globleHotdogUpgrade),
                                            ketchup ? 2 : 1));
-  hotdogIcon[s]->setOpacity(ketchup ? 254 : 255);
+  hotdogIcon[s]->setOpacity(ketchup ? orders::kKetchup : orders::kPlain);
 
   const BurgerVariant burger = chooseBurger(whichLevel);
   burgerIcon[s]->setPicture(

@@ -5,11 +5,13 @@
 #include "engine/save_store.h"
 #include "game/app/button.h"
 #include "game/app/globals.h"
+#include "game/app/int_range.h"
 #include "game/app/save_keys.h"
 #include "game/play/held_item.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -34,8 +36,8 @@ bool PlayArea::tapRefillButton() {
   store.setInt(keys::globleCoin, coins - kRefillPrice);
   store.setInt(keys::globleRemainCupcake, kFullStand);
   store.flush();
-  cupcakeTray->setOpacity(255);
-  for (auto* c : cupcake) c->setOpacity(255);
+  cupcakeTray->setOpacity(states::kCupcakeOnStand);
+  for (auto* c : cupcake) c->setOpacity(states::kCupcakeOnStand);
   sparkle->setPosition(cupcakeTray->position());
   sparkle->resetSystem();
   return true;
@@ -43,7 +45,8 @@ bool PlayArea::tapRefillButton() {
 
 bool PlayArea::pickUpCupcake() {
   for (int k = 0; k < kFullStand; ++k) {
-    if (buttonHit(cupcake[k], touchPoint) && cupcake[k]->opacity() == 255 && pickedIndex == -1 && pickedCupcake == -1) {
+    if (buttonHit(cupcake[k], touchPoint) && cupcake[k]->opacity() == states::kCupcakeOnStand && pickedIndex == -1 &&
+        pickedCupcake == -1) {
       clickedSound();
       pickedCupcake = k;
       pickedIndex = 1;
@@ -61,14 +64,14 @@ void PlayArea::dropCupcake(int c) {
   if (s == -1) return;
   serveAt(s, cupcakeIcon[s]);
   auto& store = engine::Director::instance().store();
-  const int left = store.getInt(keys::globleRemainCupcake) - 1;
+  const int left = saturatingAdd(store.getInt(keys::globleRemainCupcake), -1);
   store.setInt(keys::globleRemainCupcake, left);
   store.flush();
   if (left == 0) {
-    cupcakeTray->setOpacity(0);
+    cupcakeTray->setOpacity(states::kCupcakeGone);
     layout::place(refillButton, places::kCupcakeTray);
   }
-  cupcake[c]->setOpacity(0);
+  cupcake[c]->setOpacity(states::kCupcakeGone);
   cupcake[c]->setLocalZOrder(3);
   cupcake[c]->setPosition(dragOrigin);
   endDrag();

@@ -7,10 +7,12 @@
 #include "engine/director.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/held_item.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 #include "game/play/run_helpers.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -57,11 +59,11 @@ void PlayArea::buildPansAndWarmer() {
     addChild(warmerSlot[i], 16 - i);
 
     beefInWarmer[i] = layout::parkedSprite(engine::format("beef_%d_3.png", beefSet));
-    beefInWarmer[i]->setOpacity(0);
+    beefInWarmer[i]->setOpacity(states::kWarmerEmpty);
     layout::shrunkScale(beefInWarmer[i], layout::unitShrink(i));
     addChild(beefInWarmer[i], 6);
     sausageInWarmer[i] = layout::parkedSprite(engine::format("sausage_%d_3.png", sausageSet));
-    sausageInWarmer[i]->setOpacity(0);
+    sausageInWarmer[i]->setOpacity(states::kWarmerEmpty);
     layout::shrunkScale(sausageInWarmer[i], layout::unitShrink(i));
     addChild(sausageInWarmer[i], 6);
   }
@@ -105,7 +107,7 @@ void PlayArea::buildPanFood() {
   };
   auto panFood = [this](const std::string& picture, int i) {
     auto* s = layout::parkedSprite(picture);
-    s->setOpacity(0);
+    s->setOpacity(states::kPanEmpty);
     layout::shrunkScale(s, layout::unitShrink(i));
     addChild(s, 6);
     return s;
@@ -227,10 +229,10 @@ bool PlayArea::machinePattyReady() const {
 // Ready from the moment it reaches the out point; it grows while dragged.
 bool PlayArea::machineSausageReady() const { return machineSausage->positionX() == machineSausageOut.x; }
 
-void PlayArea::takeMachinePatty() { machineBeef->setLocalZOrder(100); }
+void PlayArea::takeMachinePatty() { held::raise(machineBeef); }
 
 void PlayArea::takeMachineSausage() {
-  machineSausage->setLocalZOrder(100);
+  held::raise(machineSausage);
   layout::standardScale(machineSausage);
 }
 

@@ -11,6 +11,7 @@
 #include "game/play/held_item.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -19,7 +20,9 @@ namespace {
 constexpr int kBurntPenalty = 5;
 
 // Cooked or burnt food can come off its pan; cooking food cannot.
-bool offThePan(const engine::Sprite* food) { return food->opacity() != 0 && food->opacity() != 255; }
+bool offThePan(const engine::Sprite* food) {
+  return food->opacity() != states::kPanEmpty && food->opacity() != states::kCooking;
+}
 
 // Pan food of one kind: the first of the pans in use under the finger that
 // can come off, while no such food is held.
@@ -41,7 +44,8 @@ bool pickUpPanFood(PlayArea& p, engine::Sprite* const (&food)[4], const char* pa
 bool pickUpWarmFood(PlayArea& p, engine::Sprite* const (&food)[4]) {
   const int slots = layout::unitsPlaced(keys::globleWarmerBurn, 4);
   for (int i = 0; i < slots; ++i) {
-    if (buttonHit(food[i], p.touchPoint) && food[i]->opacity() == 255 && p.draggingWarm == -1 && p.pickedIndex == -1) {
+    if (buttonHit(food[i], p.touchPoint) && food[i]->opacity() == states::kWarm && p.draggingWarm == -1 &&
+        p.pickedIndex == -1) {
       p.clickedSound();
       p.draggingWarm = 1;
       p.pickedIndex = i;
@@ -62,7 +66,9 @@ void settleInWarmer(PlayArea& p, engine::Sprite* food, int k) {
 }
 
 // A hot dog's code follows its ketchup alone.
-int hotdogCode(const engine::Sprite* ketchup) { return ketchup->opacity() == 255 ? 254 : 255; }
+int hotdogCode(const engine::Sprite* ketchup) {
+  return ketchup->opacity() == states::kPartPresent ? orders::kKetchup : orders::kPlain;
+}
 
 }  // namespace
 
@@ -100,7 +106,8 @@ bool PlayArea::pickUpMachineSausage() {
 int PlayArea::freeWarmerSlotUnder(const engine::Node* dragged) const {
   const int slots = layout::unitsPlaced(keys::globleWarmerBurn, 4);
   for (int j = 0; j < slots; ++j) {
-    if (overlaps(dragged, warmerSlot[j]) && beefInWarmer[j]->opacity() == 0 && sausageInWarmer[j]->opacity() == 0) {
+    if (overlaps(dragged, warmerSlot[j]) && beefInWarmer[j]->opacity() == states::kWarmerEmpty &&
+        sausageInWarmer[j]->opacity() == states::kWarmerEmpty) {
       return j;
     }
   }
@@ -118,15 +125,15 @@ void PlayArea::dropGrillFood(engine::Sprite* food, GrillFood kind, const std::fu
     correctDrop(patty ? burgerBun[j] : hotdogBun[j]);
     used();
     if (patty) {
-      burgerBeef[j]->setOpacity(255);
+      burgerBeef[j]->setOpacity(states::kPartPresent);
       layOutBurger(j);
     } else {
-      hotdogSausage[j]->setOpacity(255);
+      hotdogSausage[j]->setOpacity(states::kPartPresent);
     }
     endDrag();
   } else if (const int w = freeWarmerSlotUnder(food); w != -1) {
     correctDrop(warmerSlot[w]);
-    (patty ? beefInWarmer : sausageInWarmer)[w]->setOpacity(255);
+    (patty ? beefInWarmer : sausageInWarmer)[w]->setOpacity(states::kWarm);
     used();
     endDrag();
   }
@@ -184,9 +191,9 @@ void PlayArea::dropWarmPatty(int k) {
   if (j == -1) return;
   correctDrop(burgerBun[j]);
   draggingWarm = -1;
-  beefInWarmer[k]->setOpacity(0);
+  beefInWarmer[k]->setOpacity(states::kWarmerEmpty);
   settleInWarmer(*this, beefInWarmer[k], k);
-  burgerBeef[j]->setOpacity(255);
+  burgerBeef[j]->setOpacity(states::kPartPresent);
   layOutBurger(j);
   endDrag();
 }
@@ -196,9 +203,9 @@ void PlayArea::dropWarmSausage(int k) {
   if (j == -1) return;
   correctDrop(hotdogBun[j]);
   draggingWarm = -1;
-  sausageInWarmer[k]->setOpacity(0);
+  sausageInWarmer[k]->setOpacity(states::kWarmerEmpty);
   settleInWarmer(*this, sausageInWarmer[k], k);
-  hotdogSausage[j]->setOpacity(255);
+  hotdogSausage[j]->setOpacity(states::kPartPresent);
   hotdogBun[j]->setOpacity(hotdogCode(hotdogKetchup[j]));
   endDrag();
 }

@@ -7,10 +7,11 @@
 // Patties and sausages differ only in names, pictures and timings, so both
 // run through one set of steps over a PanKind.
 #include <array>
-#include <cassert>
 
+#include "engine/contract.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/held_item.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
@@ -93,7 +94,7 @@ PanKind sausages(PlayArea& p) {
            &PlayArea::funBurnSausage4}};
 }
 
-void assertPan([[maybe_unused]] int i) { assert(i >= 0 && i < 4 && "pan index out of range"); }
+bool panInRange(int i) { return engine::contractHolds(i >= 0 && i < 4, "pan index %d out of range; ignored", i); }
 
 // Back on pan i with its runs stopped: drawn smaller the further back the
 // pan, at its pan point.
@@ -106,7 +107,7 @@ void layOnPan(const PanKind& k, int i) {
 }
 
 void cook(PlayArea& p, const PanKind& k, int i) {
-  assertPan(i);
+  if (!panInRange(i)) return;
   p.clickedSound();
   runs::playSound(k.sizzle);
 
@@ -151,7 +152,7 @@ bool cookOnFreePan(PlayArea& p, const PanKind& k) {
 }
 
 void burn(PlayArea& p, const PanKind& k, int i) {
-  assertPan(i);
+  if (!panInRange(i)) return;
   p.unschedule(k.burnCallback[i]);
   engine::Sprite* food = k.food[i];
   food->setOpacity(states::kBurnt);
@@ -167,13 +168,13 @@ void burn(PlayArea& p, const PanKind& k, int i) {
 }
 
 void takeOff(PlayArea& p, const PanKind& k, int i) {
-  assertPan(i);
+  if (!panInRange(i)) return;
   engine::Sprite* food = k.food[i];
-  assert((food->opacity() == states::kCooked || food->opacity() == states::kBurnt) &&
-         "only cooked or burnt food comes off a pan");
+  engine::contractHolds(food->opacity() == states::kCooked || food->opacity() == states::kBurnt,
+                        "only cooked or burnt food comes off a pan, not food in state %d", food->opacity());
   p.unschedule(k.burnCallback[i]);
   food->stopAllActions();
-  food->setLocalZOrder(100);
+  held::raise(food);
   layout::standardScale(food);
   // Food burnt a moment ago still has its smoke fading in, which would bring
   // the smoke back onto the held food.
@@ -184,14 +185,14 @@ void takeOff(PlayArea& p, const PanKind& k, int i) {
 }
 
 void putBack(PlayArea& p, const PanKind& k, int i) {
-  assertPan(i);
+  if (!panInRange(i)) return;
   layOnPan(k, i);
   if (k.food[i]->opacity() == states::kCooked) p.scheduleOnce(k.burnCallback[i], kBurnAfterPutBack);
   if (k.food[i]->opacity() == states::kBurnt) burn(p, k, i);
 }
 
 void empty(PlayArea& p, const PanKind& k, int i) {
-  assertPan(i);
+  if (!panInRange(i)) return;
   p.unschedule(k.burnCallback[i]);
   layOnPan(k, i);
   k.food[i]->setOpacity(states::kPanEmpty);

@@ -111,7 +111,7 @@ void PlayArea::buildTopRow() {
   layout::standardScale(timeBar);
   addChild(timeBar, 0);
 
-  timeLabel = makeLabel(engine::format("%d", 80 + 5 * whichLevel), kNumberFont, 25, kWhite, kWhite, 1.4f);
+  timeLabel = makeLabel(engine::format("%d", levelSeconds()), kNumberFont, 25, kWhite, kWhite, 1.4f);
   layout::place(timeLabel, 370, 734);
   layout::standardScale(timeLabel);
   addChild(timeLabel, 0);

@@ -7,8 +7,9 @@
 #include "engine/save_store.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "game/app/int_range.h"
 #include "game/app/save_keys.h"
-#include "game/menus/level_scene.h"
+#include "game/app/screen_door.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/level_target.h"
 #include "game/play/play_area.h"
@@ -69,7 +70,7 @@ void PlayArea::LevelCompleted(float) {
   buildResultLabels();
   buildResultVerdict();
 
-  COINS = store.getInt(keys::globleCoin) + levelScore;
+  COINS = saturatingAdd(store.getInt(keys::globleCoin), levelScore);
   store.setInt(keys::globleCoin, COINS);
   store.flush();
 
@@ -166,7 +167,7 @@ void PlayArea::goHome() {
   clickedSound();
   for (engine::Node* button : {resultHomeButton, resultRestartButton, resultNextButton}) button->setScale(0);
   layout::saveCurrentLevel();
-  director.replaceScene(LevelScene::scene(), 1.0f);
+  showLevelSelect(1.0f);
 }
 
 // Every counter starts again from zero in a brand-new play area, with a new
@@ -176,7 +177,7 @@ void PlayArea::Restart() {
   director.resume();
   layout::saveCurrentLevel();
   clickedSound();
-  director.replaceScene(PlayArea::scene(), 1.0f);
+  showPlayArea(1.0f);
 }
 
 // On to the next level only above the target; otherwise this level again.
@@ -184,17 +185,17 @@ void PlayArea::goNext() {
   auto& director = engine::Director::instance();
   clickedSound();
   if (whichLevel == kLastLevel) {
-    director.replaceScene(LevelScene::scene(), 1.0f);
+    showLevelSelect(1.0f);
     return;
   }
   if (director.store().getInt(keys::levelScoreKey(whichLevel)) > levelTarget()) {
     whichLevel += 1;
     layout::saveCurrentLevel();
-    director.replaceScene(LevelScene::scene(), 1.0f);
+    showLevelSelect(1.0f);
     return;
   }
   layout::saveCurrentLevel();
-  director.replaceScene(PlayArea::scene(), 1.0f);
+  showPlayArea(1.0f);
 }
 
 }  // namespace fryvale

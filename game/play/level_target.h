@@ -1,10 +1,13 @@
 #pragma once
-// The score a level asks for: beating it lights the first star and opens the
-// next level.
+// What a level asks for: the score that lights the first star and opens the
+// next level, within the seconds its clock starts with.
 #include "game/app/globals.h"
 
 namespace fryvale {
 
 inline int levelTarget() { return whichLevel * 10 + 100; }
+
+inline int levelSeconds(int level) { return 80 + 5 * level; }
+inline int levelSeconds() { return levelSeconds(whichLevel); }
 
 }  // namespace fryvale

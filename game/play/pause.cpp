@@ -5,7 +5,7 @@
 #include "engine/events.h"
 #include "game/app/button.h"
 #include "game/app/globals.h"
-#include "game/menus/level_scene.h"
+#include "game/app/screen_door.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
 
@@ -45,7 +45,7 @@ void PlayArea::goHomePause() {
   clickedSound();
   setPausePopupScaleX(0);
   layout::saveCurrentLevel();
-  director.replaceScene(LevelScene::scene(), 1.0f);
+  showLevelSelect(1.0f);
 }
 
 void PlayArea::setPausePopupScaleX(float sx) {
@@ -60,7 +60,7 @@ void PlayArea::setPausePopupScaleX(float sx) {
 void PlayArea::onKeyReleased(int keyCode) {
   if (keyCode != engine::kKeyBack) return;
   setBackKeySwitch(false);
-  engine::Director::instance().replaceScene(LevelScene::scene());
+  showLevelSelect(kCut);
 }
 
 }  // namespace fryvale

@@ -6,10 +6,11 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/globals.h"
-#include "game/app/screen_making.h"
 #include "game/app/save_keys.h"
+#include "game/app/screen_making.h"
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/level_target.h"
 
 namespace fryvale {
 
@@ -84,7 +85,7 @@ void PlayArea::listenToInput() {
 
 void PlayArea::startClock() {
   timePercent = 100;
-  timeLeft = static_cast<float>(80 + 5 * whichLevel);
+  timeLeft = static_cast<float>(levelSeconds());
   timeStep = timePercent / timeLeft;
 }
 

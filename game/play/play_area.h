@@ -155,7 +155,7 @@ class PlayArea : public engine::Layer {
   bool tapUpgradeButton();
 
   // --- coins and the end of the level -------------------------------------------
-  // A tap on seatCoin[seat][coin] while it lies on the counter (opacity 255).
+  // A tap on seatCoin[seat][coin] while it lies on the counter (states::kCoinOnCounter).
   void collectPayCoin(int seat, int coin);
   void funCoinCount();
   void LevelCompleted(float dt);

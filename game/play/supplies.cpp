@@ -7,6 +7,7 @@
 #include "game/play/kitchen_places.h"
 #include "game/play/layout_helpers.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 namespace {
@@ -53,13 +54,13 @@ void PlayArea::buildCupcakes() {
 
   // An empty tray gives its place to the refill button.
   if (left == 0 && ownsCupcakes) {
-    cupcakeTray->setOpacity(0);
+    cupcakeTray->setOpacity(states::kCupcakeGone);
     layout::place(refillButton, places::kCupcakeTray);
   }
 
   for (int i = 0; i < 11; ++i) {
     cupcake[i] = layout::parkedSprite(engine::format("cup_cake_%d.png", cupcakeSet));
-    cupcake[i]->setOpacity(0);
+    cupcake[i]->setOpacity(states::kCupcakeGone);
     addChild(cupcake[i], 3);
     if (ownsCupcakes) {
       if (i < 5) {
@@ -69,7 +70,7 @@ void PlayArea::buildCupcakes() {
       }
     }
     // The cupcakes still there are always the first ones by index.
-    if (i < left) cupcake[i]->setOpacity(255);
+    if (i < left) cupcake[i]->setOpacity(states::kCupcakeOnStand);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/button.h"
 #include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -65,7 +66,7 @@ bool PlayArea::tapPauseButton() {
 bool PlayArea::collectTappedCoin() {
   for (int s = 0; s < 4; ++s) {
     for (int c = 0; c < 2; ++c) {
-      if (buttonHit(seatCoin[s][c], touchPoint) && seatCoin[s][c]->opacity() == 255) {
+      if (buttonHit(seatCoin[s][c], touchPoint) && seatCoin[s][c]->opacity() == states::kCoinOnCounter) {
         collectPayCoin(s, c);
         return true;
       }

@@ -6,6 +6,7 @@
 #include "game/play/layout_helpers.h"
 #include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -45,7 +46,8 @@ void PlayArea::putBackHeldItem() {
   if (held::within(k, 3) && chipsPack[k]->isVisible() && held::isRaised(chipsPack[k])) {
     return putBack([&] { returnPortion(k); });
   }
-  if (held::within(k, 4) && beefOnPan[k]->opacity() != 255 && held::isRaised(beefOnPan[k]) && draggingBurger == 1) {
+  if (held::within(k, 4) && beefOnPan[k]->opacity() != states::kCooking && held::isRaised(beefOnPan[k]) &&
+      draggingBurger == 1) {
     return putBack([&] {
       draggingBurger = -1;
       returnPattyToPan(k);
@@ -58,7 +60,7 @@ void PlayArea::putBackHeldItem() {
       putBackBurger(k);
     });
   }
-  if (held::within(k, 4) && sausageOnPan[k]->opacity() != 255 && held::isRaised(sausageOnPan[k]) &&
+  if (held::within(k, 4) && sausageOnPan[k]->opacity() != states::kCooking && held::isRaised(sausageOnPan[k]) &&
       draggingHotdog == 1) {
     return putBack([&] {
       draggingHotdog = -1;
@@ -72,10 +74,11 @@ void PlayArea::putBackHeldItem() {
       putBackHotdog(k);
     });
   }
-  if (held::within(k, 4) && beefInWarmer[k]->opacity() == 255 && held::isRaised(beefInWarmer[k]) && draggingWarm == 1) {
+  if (held::within(k, 4) && beefInWarmer[k]->opacity() == states::kWarm && held::isRaised(beefInWarmer[k]) &&
+      draggingWarm == 1) {
     return putBack([&] { putBackWarmFood(beefInWarmer[k], k); });
   }
-  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == 255 && held::isRaised(sausageInWarmer[k]) &&
+  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == states::kWarm && held::isRaised(sausageInWarmer[k]) &&
       draggingWarm == 1) {
     return putBack([&] { putBackWarmFood(sausageInWarmer[k], k); });
   }
@@ -83,7 +86,7 @@ void PlayArea::putBackHeldItem() {
   if (k == 1 && held::isRaised(machineSausage)) return putBack([&] { returnMachineSausage(); });
   const int c = pickedCupcake;
   if (k == 1 && layout::storedFlag(keys::globleFlagCupcake) && layout::storedInt(keys::globleRemainCupcake) != 0 &&
-      held::within(c, 11) && cupcake[c]->opacity() == 255 && held::isRaised(cupcake[c])) {
+      held::within(c, 11) && cupcake[c]->opacity() == states::kCupcakeOnStand && held::isRaised(cupcake[c])) {
     return putBack([&] { putBackCupcake(); });
   }
 }

@@ -5,6 +5,7 @@
 #include "game/play/held_item.h"
 #include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
+#include "game/play/station_states.h"
 
 namespace fryvale {
 
@@ -33,24 +34,28 @@ void PlayArea::dragHeldItem() {
   if (held::within(k, 3) && chipsPack[k]->isVisible() && held::isRaised(chipsPack[k])) {
     return drag(chipsPack[k], [&] { dropPortion(k); });
   }
-  if (held::within(k, 4) && beefOnPan[k]->opacity() == 254 && held::isRaised(beefOnPan[k]) && draggingBurger == 1) {
+  if (held::within(k, 4) && beefOnPan[k]->opacity() == states::kCooked && held::isRaised(beefOnPan[k]) &&
+      draggingBurger == 1) {
     return drag(beefOnPan[k], [&] { dropCookedPatty(k); });
   }
-  if (held::within(k, 4) && beefOnPan[k]->opacity() == 253 && held::isRaised(beefOnPan[k]) && draggingBurger == 1) {
+  if (held::within(k, 4) && beefOnPan[k]->opacity() == states::kBurnt && held::isRaised(beefOnPan[k]) &&
+      draggingBurger == 1) {
     return drag(beefOnPan[k], [&] { binBurntPatty(k); });
   }
-  if (held::within(k, 3) && burgerBeef[k]->opacity() == 255 && held::isRaised(burgerBun[k]) && draggingBurger == 1) {
+  if (held::within(k, 3) && burgerBeef[k]->opacity() == states::kPartPresent && held::isRaised(burgerBun[k]) &&
+      draggingBurger == 1) {
     return drag(burgerBun[k], [&] { dropBurger(k); });
   }
-  if (held::within(k, 4) && sausageOnPan[k]->opacity() == 254 && held::isRaised(sausageOnPan[k]) &&
+  if (held::within(k, 4) && sausageOnPan[k]->opacity() == states::kCooked && held::isRaised(sausageOnPan[k]) &&
       draggingHotdog == 1) {
     return drag(sausageOnPan[k], [&] { dropCookedSausage(k); });
   }
-  if (held::within(k, 4) && sausageOnPan[k]->opacity() == 253 && held::isRaised(sausageOnPan[k]) &&
+  if (held::within(k, 4) && sausageOnPan[k]->opacity() == states::kBurnt && held::isRaised(sausageOnPan[k]) &&
       draggingHotdog == 1) {
     return drag(sausageOnPan[k], [&] { binBurntSausage(k); });
   }
-  if (held::within(k, 3) && hotdogSausage[k]->opacity() == 255 && held::isRaised(hotdogBun[k]) && draggingHotdog == 1) {
+  if (held::within(k, 3) && hotdogSausage[k]->opacity() == states::kPartPresent && held::isRaised(hotdogBun[k]) &&
+      draggingHotdog == 1) {
     return drag(hotdogBun[k], [&] { dropHotdog(k); });
   }
   if (k == 1 && cabbageHeld->isVisible() && held::isRaised(cabbageHeld)) {
@@ -60,14 +65,15 @@ void PlayArea::dragHeldItem() {
   if (k == 1 && ketchupHeld->isVisible() && held::isRaised(ketchupHeld)) {
     return drag(ketchupHeld, [&] { dropKetchup(); });
   }
-  if (held::within(k, 4) && beefInWarmer[k]->opacity() == 255 && held::isRaised(beefInWarmer[k]) && draggingWarm == 1) {
+  if (held::within(k, 4) && beefInWarmer[k]->opacity() == states::kWarm && held::isRaised(beefInWarmer[k]) &&
+      draggingWarm == 1) {
     return drag(beefInWarmer[k], [&] { dropWarmPatty(k); });
   }
-  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == 255 && held::isRaised(sausageInWarmer[k]) &&
+  if (held::within(k, 4) && sausageInWarmer[k]->opacity() == states::kWarm && held::isRaised(sausageInWarmer[k]) &&
       draggingWarm == 1) {
     return drag(sausageInWarmer[k], [&] { dropWarmSausage(k); });
   }
-  if (k == 1 && held::within(c, 11) && cupcake[c]->opacity() == 255 && held::isRaised(cupcake[c])) {
+  if (k == 1 && held::within(c, 11) && cupcake[c]->opacity() == states::kCupcakeOnStand && held::isRaised(cupcake[c])) {
     return drag(cupcake[c], [&] { dropCupcake(c); });
   }
   if (c == -1 && held::isRaised(machineBeef)) return drag(machineBeef, [&] { dropMachinePatty(); });

@@ -1,10 +1,9 @@
 // The play area's upgrade button: to the shop, which comes back to a new
 // play area of this level.
-#include "engine/director.h"
 #include "game/app/button.h"
 #include "game/app/globals.h"
+#include "game/app/screen_door.h"
 #include "game/play/play_area.h"
-#include "game/upgrades/kitchen_upgrade.h"
 
 namespace fryvale {
 
@@ -14,7 +13,7 @@ bool PlayArea::tapUpgradeButton() {
   clickedSound();
   pressButton(upgradeButton, fryvale::scaleX, fryvale::scaleY);
   globleKitchen = 0;
-  engine::Director::instance().replaceScene(KitchenUpgrade::scene(), 1.0f);
+  showKitchenUpgrade(1.0f);
   return true;
 }
 

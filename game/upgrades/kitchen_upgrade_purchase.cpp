@@ -8,6 +8,7 @@
 #include "engine/save_store.h"
 #include "game/app/button.h"
 #include "game/app/globals.h"
+#include "game/app/int_range.h"
 #include "game/app/save_keys.h"
 #include "game/upgrades/kitchen_upgrade.h"
 #include "game/upgrades/purchase_chain.h"
@@ -30,7 +31,7 @@ void KitchenUpgrade::purchase(int r) {
 
   upgrades::writeStepKeys(row, *step);
   bool partnerRaised = !step->last && upgrades::raisePartner(row, *step);
-  int balance = store.getInt(keys::globleCoin) - step->price;
+  int balance = saturatingAdd(store.getInt(keys::globleCoin), -step->price);
   store.setInt(keys::globleCoin, balance);
   // Upgraded cupcakes come with a full stand; buying the first ones does not.
   if (row.restocksStand && !step->setsFlag) store.setInt(keys::globleRemainCupcake, 11);

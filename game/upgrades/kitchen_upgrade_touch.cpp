@@ -6,8 +6,7 @@
 #include "game/app/button.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
-#include "game/menus/level_scene.h"
-#include "game/play/play_area.h"
+#include "game/app/screen_door.h"
 #include "game/upgrades/kitchen_upgrade.h"
 
 namespace fryvale {
@@ -44,12 +43,11 @@ bool KitchenUpgrade::tapBackButton() {
 }
 
 void KitchenUpgrade::leave() {
-  auto& director = engine::Director::instance();
   // A shop opened inside a level starts that level again, with what was bought.
   if (globleKitchen == 0) {
-    director.replaceScene(PlayArea::scene());
+    showPlayArea(kCut);
   } else if (globleKitchen == 1) {
-    director.replaceScene(LevelScene::scene());
+    showLevelSelect(kCut);
   }
 }
 

@@ -1,7 +1,8 @@
 #include "game/upgrades/upgrade_catalogue.h"
 
-#include <cassert>
+#include <cstdint>
 
+#include "engine/contract.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
@@ -55,21 +56,28 @@ constexpr CatalogueRow kCatalogue[kRows] = {
      "upgrade_fry_machine.png", kNone, -1, false},
 };
 
-int pictureNumber(const CatalogueRow& row, ItemState item) {
+// Numbers and prices are worked in 64 bits: a save may hold any level, and
+// the formulas of an absurd one must not wrap round. No step buys it.
+int64_t pictureNumber(const CatalogueRow& row, ItemState item) {
   bool highest = atHighestLevel(row, item);
+  const int64_t level = item.level;
   switch (row.pictureRule) {
-    case PictureRule::Level: return highest ? item.level - 1 : item.level;
-    case PictureRule::LevelPlusOne: return highest ? item.level : item.level + 1;
-    case PictureRule::Flagged: return highest || !item.bought ? item.level : item.level + 1;
+    case PictureRule::Level: return highest ? level - 1 : level;
+    case PictureRule::LevelPlusOne: return highest ? level : level + 1;
+    case PictureRule::Flagged: return highest || !item.bought ? level : level + 1;
     case PictureRule::Fixed: break;
   }
   return 0;
 }
 
+std::string wholeNumber(int64_t n) { return engine::format("%lld", static_cast<long long>(n)); }
+
 }  // namespace
 
 const CatalogueRow& catalogueRow(int row) {
-  assert(row >= 0 && row < kRows && "catalogue row out of range");
+  if (!engine::contractHolds(row >= 0 && row < kRows, "catalogue row %d out of range; the first row stands in", row)) {
+    return kCatalogue[0];
+  }
   return kCatalogue[row];
 }
 
@@ -87,18 +95,22 @@ bool atHighestLevel(const CatalogueRow& row, ItemState item) {
 }
 
 std::string priceText(const CatalogueRow& row, ItemState item) {
+  const int64_t unit = row.priceUnit, level = item.level;
   switch (row.chain) {
-    case Chain::Owned: return engine::format("%d", row.priceUnit * item.level);
-    case Chain::FromZero: return engine::format("%d", row.priceUnit * (item.level + 1));
-    case Chain::Flagged: return engine::format("%d", row.priceUnit * (item.bought ? item.level + 1 : item.level));
+    case Chain::Owned: return wholeNumber(unit * level);
+    case Chain::FromZero: return wholeNumber(unit * (level + 1));
+    case Chain::Flagged: return wholeNumber(unit * (item.bought ? level + 1 : level));
     case Chain::BoughtOnce: break;
   }
-  return engine::format("%d", row.priceUnit);
+  return wholeNumber(unit);
 }
 
 std::string pictureName(const CatalogueRow& row, ItemState item) {
   if (row.pictureRule == PictureRule::Fixed) return row.picturePattern;
-  return engine::format(row.picturePattern, pictureNumber(row, item));
+  std::string pattern = row.picturePattern;
+  const size_t at = pattern.find("%d");
+  if (at == std::string::npos) return pattern;
+  return pattern.replace(at, 2, wholeNumber(pictureNumber(row, item)));
 }
 
 }  // namespace fryvale::upgrades

@@ -41,6 +41,7 @@ void EngineTest::SetUp() {
   stepNumber_ = 0;
   auto headless = std::make_unique<engine::HeadlessAudio>();
   audio = headless.get();
+  audio->recordRequests(true);
   d.setAudio(std::move(headless));
   d.textureCache().setAssetDir(assets.path());
   scene = engine::Scene::create();

@@ -1,11 +1,8 @@
-// The core engine names no program and needs no backend: its own audio is a
-// silent one, and the save's identity comes from the program that opens it.
+// The core engine needs no program of its own: its own audio is a silent one,
+// and the save's identity comes from the program that opens it. (Which
+// folder may include what is checked in tests/architecture/.)
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,45 +13,6 @@
 
 namespace engine_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string readSource(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool isBackend(const std::string& rel) {
-  return rel.starts_with("headless/") || rel.starts_with("sdl/") || rel.starts_with("web/");
-}
-
-// The sources of engine/ and its subfolders, the backends' with them or not.
-std::vector<fs::path> engineSources(bool withBackends) {
-  std::vector<fs::path> out;
-  const fs::path root = fs::path(FRYVALE_SOURCE_DIR) / "engine";
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    const std::string rel = fs::relative(e.path(), root).string();
-    if (!e.is_regular_file() || (!withBackends && isBackend(rel))) continue;
-    if (e.path().extension() == ".h" || e.path().extension() == ".cpp") out.push_back(e.path());
-  }
-  return out;
-}
-
-TEST(CoreEngine, IncludesNoBackendAndNamesNoProgram) {
-  const std::vector<fs::path> core = engineSources(false);
-  ASSERT_GT(core.size(), 20u);
-  const std::regex backendInclude(R"(#include\s+"engine/(headless|sdl|web)/)");
-  for (const fs::path& p : core) {
-    EXPECT_FALSE(std::regex_search(readSource(p), backendInclude)) << p << " includes a backend";
-  }
-  // Backends included: the window title and the save's identity come from the program.
-  const std::regex programName(R"("[^"\n]*Fryvale[^"\n]*")");
-  for (const fs::path& p : engineSources(true)) {
-    EXPECT_FALSE(std::regex_search(readSource(p), programName)) << p << " writes the program's name";
-  }
-}
 
 class ProgramIdentity : public EngineTest {};
 

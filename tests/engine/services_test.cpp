@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine_fixture.h"
 
@@ -102,6 +103,29 @@ TEST_F(Services, HeadlessAudioRecordsEveryRequestInOrder) {
 
   EXPECT_EQ(audio->takeEffects(), (std::vector<std::string>{"Button Tap.wav", "coin.wav"}));
   EXPECT_TRUE(audio->takeEffects().empty());
+}
+
+// A run of hours plays millions of effects: unless asked to, the audio keeps
+// no request at all, and of the effects only those the next take reports.
+TEST(HeadlessAudioHeld, KeepsOnlyTheEffectsSinceTheLastTake) {
+  engine::HeadlessAudio audio;
+  const std::vector<std::string> names = {"Button Tap.wav", "served.mp3", "coin_add.mp3"};
+  std::vector<std::string> played;
+  for (int round = 0; round < 3; ++round) {
+    played.clear();
+    for (int i = 0; i < 5000; ++i) {
+      played.push_back(names[static_cast<size_t>(i) % names.size()]);
+      audio.playEffect(played.back(), false, 1, 0, 1);
+    }
+    audio.playBackgroundMusic("2game_music.mp3", true);
+    audio.pauseBackgroundMusic();
+    audio.setEffectsVolume(0.5f);
+    EXPECT_TRUE(audio.requests().empty()) << "round " << round;
+    EXPECT_EQ(audio.takeEffects(), played) << "round " << round;
+    EXPECT_TRUE(audio.takeEffects().empty());
+  }
+  EXPECT_EQ(audio.currentMusic(), "2game_music.mp3");
+  EXPECT_EQ(audio.effectsVolume(), 0.5f);
 }
 
 TEST_F(Services, MissingSoundsAreLoggedOnceAndStillRecorded) {

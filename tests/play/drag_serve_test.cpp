@@ -106,6 +106,26 @@ TEST_F(Drag, NoSecondPattyOrToppingInABun) {
   EXPECT_EQ(p().burgerBun[0]->opacity(), 253);
 }
 
+// A slot that is placed but has no bun takes nothing: the patty dragged over
+// it stays in the hand and goes back to its pan when the finger lifts.
+TEST_F(Drag, PattyOverAnEmptySlotGoesBackToItsPan) {
+  cookPatty();
+  ASSERT_EQ(p().burgerBun[0]->opacity(), 0);
+  down(p().beefOnPan[0]);
+  moveOnto(p().burgerBun[0]);
+  EXPECT_EQ(p().burgerBeef[0]->opacity(), 0);
+  EXPECT_EQ(p().draggingBurger, 1) << "still held";
+  up();
+  EXPECT_EQ(p().burgerBeef[0]->opacity(), 0);
+  EXPECT_EQ(p().burgerBun[0]->opacity(), 0);
+  engine::Sprite* pan = p().beefOnPan[0];
+  EXPECT_EQ(pan->opacity(), 254);
+  EXPECT_EQ(pan->position(), run.design(756.49f, 226.17f));
+  EXPECT_EQ(pan->localZOrder(), 6);
+  EXPECT_EQ(p().pickedIndex, -1);
+  EXPECT_EQ(p().draggingBurger, -1);
+}
+
 struct ServeCase {
   int patience;
   int patienceAfter;
@@ -303,6 +323,15 @@ TEST_F(Drag, CupcakesUseUpTheStock) {
   EXPECT_EQ(store.getInt("globleRemainCupcake"), 0);
   EXPECT_EQ(p().cupcakeTray->opacity(), 0);
   EXPECT_EQ(p().refillButton->position(), run.design(476.66f, 59.83f));
+}
+
+// A stock a save put at the bottom of the int range stays there.
+TEST_F(Drag, CupcakeStockAtTheBottomOfTheRangeStaysThere) {
+  showIcon(p().cupcakeIcon[3]);
+  run.run("store int globleRemainCupcake -2147483648\n");
+  dragOnto(p().cupcake[4], p().cupcakeIcon[3]);
+  EXPECT_EQ(p().orderFilled[3], 1);
+  EXPECT_EQ(engine::Director::instance().store().getInt("globleRemainCupcake"), -2147483648);
 }
 
 // --- the warmer ----------------------------------------------------------------------

@@ -1,42 +1,92 @@
 // The scenario runner's dump shows every field of the play area by its name,
 // so a replayed bug can be read off the state.
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/inspector.h"
+#include "engine/layer.h"
+#include "game/app/player_aids.h"
 #include "tests/play/play_run.h"
 
 namespace fryvale::testing {
 namespace {
 
-// The field names as the header declares them, from "Scenery and customers"
-// to the end of the public members, in order.
-std::vector<std::string> declaredFields() {
-  std::ifstream in(std::string(FRYVALE_SOURCE_DIR) + "/game/play/play_area.h");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string header = text.str();
-  const size_t begin = header.find("// Scenery and customers");
-  const size_t end = header.find(" protected:");
-  std::vector<std::string> names;
-  if (begin == std::string::npos || end == std::string::npos) return names;
-  const std::string block = header.substr(begin, end - begin);
-  const std::regex field(R"(\n\s+(?:engine::\w+(?:<[\w:]+>)?\*?|int|float)\s+(\w+))");
-  for (auto it = std::sregex_iterator(block.begin(), block.end(), field); it != std::sregex_iterator(); ++it) {
-    names.push_back((*it)[1]);
+// Where each member the play area lists lives in the object; the values
+// themselves are not read.
+class MemberPlaces : public engine::Inspector {
+ public:
+  struct Place {
+    std::string name;
+    size_t offset, size, align;
+  };
+
+  explicit MemberPlaces(const PlayArea& play) : base_(reinterpret_cast<const char*>(&play)) {}
+  std::vector<Place> places;
+
+  void memberAt(const char* name, const void* at, size_t size, size_t align) override {
+    places.push_back({name, static_cast<size_t>(static_cast<const char*>(at) - base_), size, align});
   }
-  return names;
+  void value(const char*, int) override {}
+  void value(const char*, unsigned) override {}
+  void value(const char*, float) override {}
+  void value(const char*, double) override {}
+  void value(const char*, bool) override {}
+  void value(const char*, const std::string&) override {}
+  void value(const char*, const char*) override {}
+  void null(const char*) override {}
+  void beginObject(const char*) override {}
+  void endObject() override {}
+  void beginArray(const char*) override {}
+  void endArray() override {}
+
+ private:
+  const char* base_;
+};
+
+std::vector<MemberPlaces::Place> listedMembers(const PlayArea& play) {
+  MemberPlaces reader(play);
+  play.inspectFields(reader);
+  return reader.places;
 }
 
-TEST(Dump, ShowsEveryDeclaredFieldInOrder) {
-  const std::vector<std::string> names = declaredFields();
-  ASSERT_GT(names.size(), 100u);
+// The compiler lays the members out in declaration order, each after the one
+// before with less padding than its own alignment. A member left out of the
+// listing leaves a gap of at least its alignment, one listed out of order
+// steps back, and the play area's own members run from its base to its end.
+TEST(Dump, ListsEveryMemberOfThePlayAreaInDeclarationOrder) {
   PlayRun run;
   run.openLevel(0);
+  const std::vector<MemberPlaces::Place> members = listedMembers(run.play());
+  ASSERT_GT(members.size(), 100u);
+
+  size_t end = sizeof(engine::Layer);
+  for (size_t i = 0; i < members.size(); ++i) {
+    const MemberPlaces::Place& m = members[i];
+    // The first may sit in the base's tail padding.
+    if (i > 0) {
+      EXPECT_GE(m.offset, end) << m.name << " is listed out of order or twice";
+    }
+    EXPECT_LT(m.offset, end + m.align) << "a member before " << m.name << " is not listed";
+    end = m.offset + m.size;
+  }
+  EXPECT_LT(sizeof(PlayArea) - end, alignof(PlayArea)) << "a member after " << members.back().name << " is not listed";
+}
+
+TEST(Dump, ShowsEveryListedMemberInOrder) {
+  PlayRun run;
+  run.openLevel(0);
+  // The new player's hint hand and verdict exist only when asked for (the
+  // runner's --hints and --notices), and the dump shows them only then.
+  const std::set<std::string> whenSet = {"hintHand", "resultVerdictLabel"};
+  std::vector<std::string> names;
+  for (const MemberPlaces::Place& m : listedMembers(run.play())) {
+    if (!whenSet.count(m.name)) names.push_back(m.name);
+  }
+  ASSERT_GT(names.size(), 100u);
   const std::string json = run.runner().dump();
   const size_t fields = json.find("\"fields\"");
   ASSERT_NE(fields, std::string::npos);
@@ -46,6 +96,18 @@ TEST(Dump, ShowsEveryDeclaredFieldInOrder) {
     ASSERT_NE(at, std::string::npos) << name << " missing or out of order";
     from = at;
   }
+}
+
+TEST(Dump, ShowsTheHintHandOnlyWhenItIsThere) {
+  PlayRun run;
+  run.openLevel(0);
+  EXPECT_EQ(run.runner().dump().find("\"hintHand\""), std::string::npos);
+  playerAids().hints = HintLevels::Every;
+  run.run("open PlayArea 0\n");
+  const std::string json = run.runner().dump();
+  const size_t last = json.find("\"customerOrder\":[");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(json.find("],\"hintHand\":{", last), json.find(']', last)) << "after the last of the kitchen's own";
 }
 
 TEST(Dump, ShowsValuesAsTheGameHoldsThem) {

@@ -163,7 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A lower replay leaves the bests but still adds to the balance.
         ResultCase{"LowerReplay", 80, 20, 5, 1, 0, 3, 150, 500, 0, 80, 20, 100, 3, 150, 600},
         // Penalties below zero: nothing shown, nothing saved, nothing added.
-        ResultCase{"BelowZero", 0, 0, 0, 6, 0, 0, 0, 70, 0, 0, 0, 0, 0, 0, 70}),
+        ResultCase{"BelowZero", 0, 0, 0, 6, 0, 0, 0, 70, 0, 0, 0, 0, 0, 0, 70},
+        // A balance at the top of the int range stays there; one below it
+        // fills up to it.
+        ResultCase{"BalanceAtTheTop", 90, 30, 5, 2, 2, 0, 0, 2147483647, 2, 90, 30, 120, 2, 120, 2147483647},
+        ResultCase{"BalanceNearTheTop", 90, 30, 5, 2, 2, 0, 0, 2147483600, 2, 90, 30, 120, 2, 120, 2147483647},
+        ResultCase{"BalanceAtTheBottom", 90, 30, 5, 2, 2, 0, 0, -2147483648, 2, 90, 30, 120, 2, 120, -2147483528}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Result, ScoreBelowZeroCountsAsNothing) {

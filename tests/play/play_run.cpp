@@ -15,6 +15,7 @@ PlayRun::PlayRun(engine::Size window) : scale_(test_support::scaleOf(window)) {
   options.size = window;
   options.assetDir = FRYVALE_ASSET_DIR;
   options.output = [](const std::string&) {};
+  options.recordAudioRequests = true;
   runner_ = std::make_unique<sim::Runner>(std::move(options));
 }
 
@@ -46,12 +47,23 @@ void expectPlaced(PlayRun& run, const std::vector<Placed>& units) {
     EXPECT_EQ(n->parent(), &p);
     EXPECT_EQ(n->position(), run.design(unit.x, unit.y));
     EXPECT_EQ(n->localZOrder(), unit.z);
+    if (unit.opacity) {
+      EXPECT_EQ(n->opacity(), *unit.opacity);
+    }
   }
 }
 
 void expectParked(PlayRun& run, const std::vector<Placed>& units) {
   PlayArea& p = run.play();
-  for (const Placed& unit : units) EXPECT_TRUE(isParked(unit.node(p))) << unit.name;
+  for (const Placed& unit : units) {
+    SCOPED_TRACE(unit.name);
+    engine::Node* n = unit.node(p);
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(isParked(n));
+    if (unit.opacity) {
+      EXPECT_EQ(n->opacity(), *unit.opacity);
+    }
+  }
 }
 
 std::string fullyUpgradedStore() { return fryvale::sim::fullyUpgradedStoreLines(); }

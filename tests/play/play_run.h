@@ -3,6 +3,7 @@
 // on the headless backend, with a real save file and the generated assets.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -50,15 +51,18 @@ class PlayRun {
   std::unique_ptr<sim::Runner> runner_;
 };
 
-// A child of the play area with the design point and z-order it must have.
+// A child of the play area with the design point and z-order it must have,
+// and the opacity where it matters.
 struct Placed {
   std::string name;
   std::function<engine::Node*(PlayArea&)> node;
   float x, y;  // design point
   int z;
+  std::optional<int> opacity = std::nullopt;
 };
 // Each at run.design(x, y) and z, a child of the play area.
 void expectPlaced(PlayRun& run, const std::vector<Placed>& units);
+// Each at the parking point (its design point and z-order not read).
 void expectParked(PlayRun& run, const std::vector<Placed>& units);
 
 // Store lines that put every upgrade key at its highest value.

@@ -114,7 +114,7 @@ TEST(Letterbox, AWiderWindowKeepsTheLayoutAndBarsTheSides) {
   EXPECT_EQ(differing, 0);
 
   // The bars are black.
-  engine::sdl::FrameFit whole = engine::sdl::fitFrame({2048, 768}, 2048, 768);
+  engine::FrameFit whole = engine::fitFrame({2048, 768}, 2048, 768);
   FramePixels all = engine::sdl::captureFrame(frame.window().renderer(), whole);
   EXPECT_TRUE(near(all.at(10, 384), SDL_Color{0, 0, 0, 255}, 0));
   EXPECT_TRUE(near(all.at(2040, 384), SDL_Color{0, 0, 0, 255}, 0));

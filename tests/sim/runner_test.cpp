@@ -10,6 +10,7 @@
 
 #include "engine/director.h"
 #include "engine/events.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/layer.h"
 #include "game/app/globals.h"
 #include "tests/sim/json_reader.h"
@@ -231,6 +232,26 @@ TEST_F(RunnerTest, KeepsOnlyTheLogLinesTheNextDumpReports) {
   Json later = dumpOf("dump pageStart");
   EXPECT_EQ(later["log"].items.size(), held.size());
   EXPECT_TRUE(runner->log().empty());
+}
+
+// The sounds of a played level are held only until the next dump reports
+// them, and a driver that never dumps can let them go.
+TEST_F(RunnerTest, KeepsNoSoundRequestsBeyondTheNextDump) {
+  ASSERT_EQ(runner->runScript("launch\nopen PlayArea 0\nautoplay 90"), "");
+  engine::HeadlessAudio* audio = runner->headlessAudio();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_TRUE(audio->requests().empty());
+  Json played = dumpOf("dump levelScore");
+  EXPECT_GT(played["audio"]["effects"].items.size(), 10u);
+  ASSERT_EQ(runner->runScript("open PlayArea 0\nautoplay 90"), "");
+  EXPECT_FALSE(runner->log().empty());
+  runner->forgetReports();
+  EXPECT_TRUE(runner->log().empty());
+  EXPECT_TRUE(runner->hostCalls().empty());
+  Json after = dumpOf("dump levelScore");
+  EXPECT_TRUE(after["audio"]["effects"].items.empty());
+  EXPECT_TRUE(after["log"].items.empty());
+  EXPECT_TRUE(after["host"].items.empty());
 }
 
 TEST_F(RunnerTest, LevelSelectFieldsAreArraysOfNodes) {

@@ -1,6 +1,12 @@
 // The scenario reader: what each line means, and why a malformed one is refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "tools/sim/scenario.h"
 
 namespace fryvale::sim {
@@ -81,63 +87,82 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"monkey 60 7 8", "monkey: unexpected '8'"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST(ScenarioLines, CommandsCarryTheirArguments) {
-  auto one = [](const char* text) {
-    ParsedLine p = parseLine(text, 1);
-    EXPECT_TRUE(p.ok()) << p.error;
-    EXPECT_TRUE(p.command.has_value()) << text;
-    return p.command.value_or(Command{});
-  };
-  Command c = one("store int globleCoin -5");
-  EXPECT_EQ(c.kind, CommandKind::StoreInt);
-  EXPECT_EQ(c.name, "globleCoin");
-  EXPECT_EQ(c.intValue, -5);
-  c = one("store bool globleFlagSos true");
-  EXPECT_EQ(c.kind, CommandKind::StoreBool);
-  EXPECT_TRUE(c.boolValue);
-  c = one("global MUSIC false");
-  EXPECT_EQ(c.kind, CommandKind::Global);
-  EXPECT_FALSE(c.boolValue);
-  c = one("global COINS -20");
-  EXPECT_EQ(c.intValue, -20);
-  c = one("rand 0 4294967295 17");
-  EXPECT_EQ(c.randValues, (std::vector<uint32_t>{0, 4294967295u, 17}));
-  c = one("open PlayArea 7");
-  EXPECT_EQ(c.name, "PlayArea");
-  EXPECT_TRUE(c.hasLevel);
-  EXPECT_EQ(c.intValue, 7);
-  c = one("open LevelScene");
-  EXPECT_FALSE(c.hasLevel);
-  c = one("wait 0.25");
-  EXPECT_EQ(c.seconds, 0.25);
-  c = one("down 10.5 20 3");
-  EXPECT_EQ(c.kind, CommandKind::Down);
-  EXPECT_EQ(c.x1, 10.5f);
-  EXPECT_EQ(c.y1, 20.0f);
-  EXPECT_EQ(c.touchId, 3);
-  c = one("up 1 2");
-  EXPECT_EQ(c.touchId, 0);
-  c = one("drag 1 2 3 4");
-  EXPECT_EQ(c.steps, 10);
-  EXPECT_EQ(c.x2, 3.0f);
-  EXPECT_EQ(c.y2, 4.0f);
-  c = one("drag 1 2 3 4 5");
-  EXPECT_EQ(c.steps, 5);
-  c = one("key back");
-  EXPECT_EQ(c.intValue, 6);
-  c = one("key 66");
-  EXPECT_EQ(c.intValue, 66);
-  c = one("dump timeLeft customer");
-  EXPECT_EQ(c.names, (std::vector<std::string>{"timeLeft", "customer"}));
-  c = one("monkey 90.5 4294967295");
-  EXPECT_EQ(c.kind, CommandKind::Monkey);
-  EXPECT_EQ(c.seconds, 90.5);
-  EXPECT_EQ(c.monkeySeed, 4294967295u);
-  c = one("monkey 864000");
-  EXPECT_EQ(c.monkeySeed, 1u);
-  c = one("\t tap 1 2   # the play button\r");
-  EXPECT_EQ(c.kind, CommandKind::Tap);
+struct Carried {
+  const char* name;
+  const char* line;
+  std::function<void(const Command&)> check;
+};
+
+void PrintTo(const Carried& c, std::ostream* os) { *os << c.line; }
+
+class CommandArgumentsTest : public ::testing::TestWithParam<Carried> {};
+
+TEST_P(CommandArgumentsTest, AreCarriedByTheCommand) {
+  ParsedLine p = parseLine(GetParam().line, 1);
+  ASSERT_TRUE(p.ok()) << p.error;
+  ASSERT_TRUE(p.command.has_value());
+  GetParam().check(*p.command);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandArgumentsTest,
+    ::testing::Values(
+        Carried{"StoreInt", "store int globleCoin -5",
+                [](const Command& c) {
+                  EXPECT_EQ(c.kind, CommandKind::StoreInt);
+                  EXPECT_EQ(c.name, "globleCoin");
+                  EXPECT_EQ(c.intValue, -5);
+                }},
+        Carried{"StoreBool", "store bool globleFlagSos true",
+                [](const Command& c) {
+                  EXPECT_EQ(c.kind, CommandKind::StoreBool);
+                  EXPECT_TRUE(c.boolValue);
+                }},
+        Carried{"GlobalMusic", "global MUSIC false",
+                [](const Command& c) {
+                  EXPECT_EQ(c.kind, CommandKind::Global);
+                  EXPECT_FALSE(c.boolValue);
+                }},
+        Carried{"GlobalCoins", "global COINS -20", [](const Command& c) { EXPECT_EQ(c.intValue, -20); }},
+        Carried{"Rand", "rand 0 4294967295 17",
+                [](const Command& c) { EXPECT_EQ(c.randValues, (std::vector<uint32_t>{0, 4294967295u, 17})); }},
+        Carried{"OpenWithLevel", "open PlayArea 7",
+                [](const Command& c) {
+                  EXPECT_EQ(c.name, "PlayArea");
+                  EXPECT_TRUE(c.hasLevel);
+                  EXPECT_EQ(c.intValue, 7);
+                }},
+        Carried{"OpenWithoutLevel", "open LevelScene", [](const Command& c) { EXPECT_FALSE(c.hasLevel); }},
+        Carried{"Wait", "wait 0.25", [](const Command& c) { EXPECT_EQ(c.seconds, 0.25); }},
+        Carried{"DownWithId", "down 10.5 20 3",
+                [](const Command& c) {
+                  EXPECT_EQ(c.kind, CommandKind::Down);
+                  EXPECT_EQ(c.x1, 10.5f);
+                  EXPECT_EQ(c.y1, 20.0f);
+                  EXPECT_EQ(c.touchId, 3);
+                }},
+        Carried{"UpWithoutId", "up 1 2", [](const Command& c) { EXPECT_EQ(c.touchId, 0); }},
+        Carried{"DragInTenSteps", "drag 1 2 3 4",
+                [](const Command& c) {
+                  EXPECT_EQ(c.steps, 10);
+                  EXPECT_EQ(c.x2, 3.0f);
+                  EXPECT_EQ(c.y2, 4.0f);
+                }},
+        Carried{"DragInGivenSteps", "drag 1 2 3 4 5", [](const Command& c) { EXPECT_EQ(c.steps, 5); }},
+        Carried{"KeyBack", "key back", [](const Command& c) { EXPECT_EQ(c.intValue, 6); }},
+        Carried{"KeyCode", "key 66", [](const Command& c) { EXPECT_EQ(c.intValue, 66); }},
+        Carried{"DumpNames", "dump timeLeft customer",
+                [](const Command& c) { EXPECT_EQ(c.names, (std::vector<std::string>{"timeLeft", "customer"})); }},
+        Carried{"MonkeyWithSeed", "monkey 90.5 4294967295",
+                [](const Command& c) {
+                  EXPECT_EQ(c.kind, CommandKind::Monkey);
+                  EXPECT_EQ(c.seconds, 90.5);
+                  EXPECT_EQ(c.monkeySeed, 4294967295u);
+                }},
+        Carried{"MonkeyWithoutSeed", "monkey 864000", [](const Command& c) { EXPECT_EQ(c.monkeySeed, 1u); }},
+        Carried{"SpacesAndComment", "\t tap 1 2   # the play button\r",
+                [](const Command& c) { EXPECT_EQ(c.kind, CommandKind::Tap); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLines, TheBoundsThemselvesAreAccepted) {
   for (const char* text : {"wait 864000", "frames 51840000", "tap 3.4028234e38 -3.4028234e38", "wait 0"}) {

@@ -173,3 +173,58 @@ TEST_F(CatalogueTest, StoredLevelsOutsideTheirRangesBuyNothing) {
 
 }  // namespace
 }  // namespace fryvale::testing
+
+namespace fryvale::testing {
+namespace {
+
+// A level at an end of the int range: the formulas of the catalogue worked
+// without wrapping round, and a full balance buys nothing with them.
+struct AbsurdLevel {
+  const char* name;
+  int row;
+  const char* storeLines;
+  const char* picture;
+  const char* price;
+};
+
+class AbsurdLevelTest : public ShopTest, public ::testing::WithParamInterface<AbsurdLevel> {};
+
+TEST_P(AbsurdLevelTest, ShowsTheFormulaAndBuysNothing) {
+  const AbsurdLevel& c = GetParam();
+  openShop(std::string(c.storeLines) + "store int globleCoin 2147483647\n");
+  select(c.row);
+  KitchenUpgrade& k = shop();
+  EXPECT_EQ(k.picture[c.row]->pictureName(), c.picture);
+  EXPECT_EQ(k.priceText[c.row]->text(), c.price);
+  auto before = storeContents();
+  tapBuy();
+  EXPECT_EQ(storeContents(), before);
+  EXPECT_EQ(k.coinLabel->text(), "2147483647");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, AbsurdLevelTest,
+    ::testing::Values(
+        // 1000 x L, picture L.
+        AbsurdLevel{"HighestOwned", 0, "store int globleSodaMachine 2147483647\n",
+                    "upgrade_coke_machine_2147483647.png", "2147483647000"},
+        AbsurdLevel{"LowestOwned", 0, "store int globleSodaMachine -2147483648\n",
+                    "upgrade_coke_machine_-2147483648.png", "-2147483648000"},
+        // 1000 x (L + 1), picture L.
+        AbsurdLevel{"HighestFromZero", 6, "store int globleHotdogBurn 2147483647\n",
+                    "upgrade_hotdog_pan_2147483647.png", "2147483648000"},
+        // 1000 x (L + 1), picture L + 1.
+        AbsurdLevel{"HighestTabletop", 7, "store int globleHotdogLock 2147483647\n",
+                    "upgrade_paper_hotdog_2147483648.png", "2147483648000"},
+        AbsurdLevel{"LowestTabletop", 7, "store int globleHotdogLock -2147483648\n",
+                    "upgrade_paper_hotdog_-2147483647.png", "-2147483647000"},
+        // Bought: 1500 x (L + 1), picture L + 1.
+        AbsurdLevel{"HighestBoughtFryer", 14, "store bool globleFlagChips true\nstore int globleChipsMachine 2147483647\n",
+                    "upgrade_chips_machine_2147483648.png", "3221225472000"},
+        // Bought: 1000 x (L + 1), picture L + 1.
+        AbsurdLevel{"LowestKetchupBought", 11, "store bool globleFlagSos true\nstore int globleSos -2147483648\n",
+                    "upgrade_tomato_sos_bottle_-2147483647.png", "-2147483647000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fryvale::testing

@@ -52,7 +52,12 @@ std::vector<Step> steps() {
        {{"globleHotdogBurn", 3}, {"globleHotdogPan", 2}}, "4000", "upgrade_hotdog_pan_3.png"},
       {"HotDogGrillPan4", 6, "store int globleHotdogBurn 3\nstore int globleHotdogPan 2\nstore int globleHotdogLock 1\n",
        4000, {{"globleHotdogBurn", 4}, {"globleHotdogPan", 3}}, kNoMore, "upgrade_hotdog_pan_3.png"},
+      // The partner is raised only from 0: tabletops or pans bought already stay as they are.
+      {"HotDogGrillPan1BesideTwoTabletops", 6, "store int globleHotdogLock 2\n", 1000, {{"globleHotdogBurn", 1}},
+       "2000", "upgrade_hotdog_pan_1.png"},
       {"HotDogTabletop1", 7, "store int globleHotdogBurn 1\n", 1000, {{"globleHotdogLock", 1}}, "2000",
+       "upgrade_paper_hotdog_2.png"},
+      {"HotDogTabletop1BesideTwoPans", 7, "store int globleHotdogBurn 2\n", 1000, {{"globleHotdogLock", 1}}, "2000",
        "upgrade_paper_hotdog_2.png"},
       {"HotDogTabletop2", 7, "store int globleHotdogLock 1\nstore int globleHotdogBurn 1\n", 2000,
        {{"globleHotdogLock", 2}}, "3000", "upgrade_paper_hotdog_3.png"},

@@ -33,8 +33,14 @@ int framesOf(double seconds) { return std::max(1, static_cast<int>(std::lround(s
 
 Autoplayer::Autoplayer(PlayerOptions options)
     : options_(std::move(options)), chance_(options_.seed) {
-  engine::contractHolds(options_.skill > 0 && options_.skill <= 1, "skill is in (0, 1]");
-  engine::contractHolds(options_.reaction >= 0, "a reaction time cannot be negative");
+  if (!engine::contractHolds(options_.skill > 0 && options_.skill <= 1, "skill %g is not in (0, 1]; 1 is used",
+                             options_.skill)) {
+    options_.skill = 1;
+  }
+  if (!engine::contractHolds(options_.reaction >= 0, "a reaction time of %g s cannot be; 0 is used",
+                             options_.reaction)) {
+    options_.reaction = 0;
+  }
   plan_.ahead = options_.skill >= 0.75;
 }
 

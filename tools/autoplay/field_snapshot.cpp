@@ -1,7 +1,6 @@
 #include "tools/autoplay/field_snapshot.h"
 
-#include <cassert>
-
+#include "engine/contract.h"
 #include "engine/layer.h"
 
 namespace fryvale::autoplay {
@@ -70,7 +69,7 @@ void FieldSnapshot::take(const engine::Layer& screen) {
   open_.assign(1, &root_);
   skipping_ = 0;
   screen.inspectFields(*this);
-  assert(open_.size() == 1 && skipping_ == 0 && "a screen's field listing must close what it opens");
+  engine::contractHolds(open_.size() == 1 && skipping_ == 0, "a screen's field listing must close what it opens");
 }
 
 bool FieldSnapshot::wanted(const char* name) const {
@@ -121,7 +120,7 @@ void FieldSnapshot::endObject() {
     --skipping_;
     return;
   }
-  assert(open_.size() > 1);
+  if (!engine::contractHolds(open_.size() > 1, "a screen's field listing closes more than it opens; ignored")) return;
   open_.pop_back();
 }
 

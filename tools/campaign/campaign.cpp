@@ -81,6 +81,7 @@ class Campaign {
       std::string broken = checkInvariants(before, after, {level - 1, row.score, row.stars, paid + 100 * refills});
       result_.rows.push_back(row);
       report(row);
+      runner_.forgetReports();
       if (!broken.empty()) return stop("level " + std::to_string(level) + ": " + broken);
       // The next button's own test: the best score saved above the target.
       bool passed = after.getInt(keys::levelScoreKey(level - 1)) > row.target;

@@ -5,34 +5,23 @@
 #include <random>
 
 #include "engine/director.h"
+#include "engine/host_setup.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/sdl/desktop_input.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
-#include "engine/view.h"
-#include "game/app/app_delegate.h"
-#include "game/app/demo_class.h"
 #include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
+#include "game/start/app_delegate.h"
+#include "game/start/game_host.h"
 #include "tools/fryvale/session_recorder.h"
 
 namespace fryvale::desktop {
 namespace {
 
 namespace sdl = engine::sdl;
-
-// The advertisements of the phone build: a desktop shows none, it only says
-// that one was asked for.
-void registerDesktopHost(engine::Director& d) {
-  for (const char* method : {"AdmobFullScreenAds", "ApplovinFullScreenAds"}) {
-    std::string name = method;
-    d.host().registerStaticMethod(kHostClass, name, "()V", [name] {
-      engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
-    });
-  }
-}
 
 std::unique_ptr<engine::SaveStore> openSave(const std::string& chosen) {
   if (!chosen.empty()) return engine::SaveStore::open(chosen, kSaveIdentity);
@@ -55,17 +44,22 @@ uint32_t systemSeed() {
 
 DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) : setup_(std::move(setup)) {
   auto& d = engine::Director::instance();
-  d.textureCache().setAssetDir(setup_.assetDir);
-  d.setView(engine::View::create(kWindowTitle, setup_.size));
-  d.setStore(openSave(setup_.savePath));
-  d.setAudio(std::make_unique<sdl::SdlAudio>(setup_.assetDir));
-  d.random().seed(setup_.seed);
-  registerDesktopHost(d);
-
+  renderer_ = std::make_unique<sdl::SdlRenderer>(window.renderer(), d.textureCache());
+  engine::HostSetup host = gameHostSetup();
+  host.points = setup_.size;
+  host.assetDir = setup_.assetDir;
+  host.store = openSave(setup_.savePath);
+  host.audio = std::make_unique<sdl::SdlAudio>(setup_.assetDir);
+  host.seed = setup_.seed;
   // The loop draws once a displayed frame itself, so the director has no
   // renderer to draw with at every step; labels are still measured by it.
-  renderer_ = std::make_unique<sdl::SdlRenderer>(window.renderer(), d.textureCache());
-  d.setTextMeasurer(&renderer_->textMeasurer());
+  host.textMeasurer = &renderer_->textMeasurer();
+  // The advertisements of the phone build: a desktop shows none, it only
+  // says that one was asked for.
+  host.onHostMethod = [](const std::string& name) {
+    engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
+  };
+  engine::setUpHost(d, std::move(host));
 
   playerAids() = playersAids();
   app_ = std::make_unique<AppDelegate>();
@@ -75,9 +69,7 @@ DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) :
     input_->setTarget(setup_.recorder.get());
   }
   launchedAt_ = d.frames();
-  d.beginCallback();
-  app_->launchFinished();
-  d.endCallback();
+  engine::launchApplication(d, *app_);
   loop_ = std::make_unique<sdl::DesktopLoop>(d, window, *input_, *renderer_, setup_.now);
 }
 

@@ -25,8 +25,6 @@ namespace fryvale::desktop {
 
 class SessionRecorder;
 
-inline constexpr const char* kWindowTitle = "Fryvale";
-
 struct SessionSetup {
   engine::Size size{1024, 768};  // window size in points, handed to the start-up handler
   std::string savePath;          // "" = save.db in the per-user folder

@@ -20,6 +20,7 @@
 #include "engine/sdl/frame_capture.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_system.h"
+#include "game/start/game_host.h"
 #include "tools/fryvale/about.h"
 #include "tools/fryvale/asset_folder.h"
 #include "tools/fryvale/desktop_options.h"
@@ -31,7 +32,7 @@ namespace {
 
 namespace sdl = engine::sdl;
 
-using fryvale::desktop::kWindowTitle;
+using fryvale::kGameTitle;
 
 constexpr const char* kNoDisplay =
     "fryvale: there is no display to open a window on; to see the game without one, take a screenshot "
@@ -69,7 +70,7 @@ int takeScreenshot(const fryvale::DesktopOptions& options, const std::string& as
     return 1;
   }
   std::string error;
-  auto window = sdl::DesktopWindow::open({kWindowTitle, options.size, true}, &error);
+  auto window = sdl::DesktopWindow::open({kGameTitle, options.size, true}, &error);
   if (!window) {
     std::fprintf(stderr, "fryvale: no offscreen frame could be made (%s)\n", error.c_str());
     return 1;
@@ -131,7 +132,7 @@ int play(const fryvale::DesktopOptions& options, const std::string& assetDir) {
     return 1;
   }
   std::string error;
-  auto window = sdl::DesktopWindow::open({kWindowTitle, options.size, false}, &error);
+  auto window = sdl::DesktopWindow::open({kGameTitle, options.size, false}, &error);
   if (!window) {
     std::fprintf(stderr, "fryvale: no window could be opened (%s); %s", error.c_str(),
                  "a screenshot works without one: fryvale --screenshot OUT.png --scenario FILE\n");

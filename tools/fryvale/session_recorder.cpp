@@ -68,7 +68,7 @@ std::unique_ptr<SessionRecorder> SessionRecorder::open(const std::string& path, 
 }
 
 void SessionRecorder::begin(engine::Director& director, uint32_t seed, engine::Size size,
-                            engine::sdl::InputTarget& next) {
+                            engine::InputTarget& next) {
   director_ = &director;
   next_ = &next;
   write("# fryvale-sim --seed " + std::to_string(seed) + " --size " + wholeNumber(size.width) + "x" +

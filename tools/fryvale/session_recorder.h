@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/input_target.h"
 #include "engine/math.h"
-#include "engine/sdl/desktop_input.h"
 
 namespace engine {
 class Director;
@@ -23,14 +23,14 @@ class Director;
 
 namespace fryvale::desktop {
 
-class SessionRecorder : public engine::sdl::InputTarget {
+class SessionRecorder : public engine::InputTarget {
  public:
   // Null with *error set when the file cannot be written.
   static std::unique_ptr<SessionRecorder> open(const std::string& path, std::string* error);
 
   // Writes the head (command line, the save as it stands, `launch`); call it
   // right before the game is launched. Input then goes on to next.
-  void begin(engine::Director& director, uint32_t seed, engine::Size size, engine::sdl::InputTarget& next);
+  void begin(engine::Director& director, uint32_t seed, engine::Size size, engine::InputTarget& next);
   // The steps since the last input and, unless the game has ended itself,
   // a `dump` of the state it was left in. Nothing is written after it.
   void finish();
@@ -58,7 +58,7 @@ class SessionRecorder : public engine::sdl::InputTarget {
   std::string path_;
   std::ofstream file_;
   engine::Director* director_ = nullptr;
-  engine::sdl::InputTarget* next_ = nullptr;
+  engine::InputTarget* next_ = nullptr;
   uint64_t stepsWritten_ = 0;
   bool stopped_ = false;
 };

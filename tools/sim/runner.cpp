@@ -8,16 +8,16 @@
 
 #include "engine/director.h"
 #include "engine/headless/headless_audio.h"
+#include "engine/host_setup.h"
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
-#include "engine/view.h"
-#include "game/app/app_delegate.h"
-#include "game/app/demo_class.h"
 #include "game/app/globals.h"
 #include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
+#include "game/start/app_delegate.h"
+#include "game/start/game_host.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/sim/dump.h"
 #include "tools/sim/screen_nodes.h"
@@ -29,8 +29,6 @@
 
 namespace fryvale::sim {
 namespace {
-
-constexpr const char* kHostMethods[] = {"AdmobFullScreenAds", "ApplovinFullScreenAds"};
 
 // A private folder for a throw-away save: SQLite may put its journal beside the file.
 std::string makeTempDir() {
@@ -62,10 +60,12 @@ Runner::Runner(Options options) : options_(std::move(options)) {
   engine::setLogSink([this](const std::string& line) { log_.push_back(line); }, options_.echoLog);
   if (!options_.output) options_.output = printLine;
 
+  engine::HostSetup host = gameHostSetup();
   auto audio = std::make_unique<engine::HeadlessAudio>();
   audio->setAssetDir(options_.assetDir);
+  audio->recordRequests(options_.recordAudioRequests);
   audio_ = audio.get();
-  d.setAudio(std::move(audio));
+  host.audio = std::move(audio);
 
   savePath_ = options_.savePath;
   if (savePath_.empty()) {
@@ -76,14 +76,12 @@ Runner::Runner(Options options) : options_(std::move(options)) {
       savePath_ = tempDir_ + "/save.sqlite";
     }
   }
-  d.setStore(savePath_.empty() ? engine::SaveStore::openInMemory() : engine::SaveStore::open(savePath_, fryvale::kSaveIdentity));
-  d.textureCache().setAssetDir(options_.assetDir);
-  d.setView(engine::View::create("Fryvale", options_.size));
-  d.random().seed(options_.seed);
-  for (const char* method : kHostMethods) {
-    std::string name = method;
-    d.host().registerStaticMethod(kHostClass, name, "()V", [this, name] { host_.push_back(name); });
-  }
+  host.store = savePath_.empty() ? engine::SaveStore::openInMemory() : engine::SaveStore::open(savePath_, fryvale::kSaveIdentity);
+  host.assetDir = options_.assetDir;
+  host.points = options_.size;
+  host.seed = options_.seed;
+  host.onHostMethod = [this](const std::string& name) { host_.push_back(name); };
+  engine::setUpHost(d, std::move(host));
   app_ = std::make_unique<AppDelegate>();
   stepper_ = [](double dt) { engine::Director::instance().step(dt); };
 }
@@ -122,10 +120,8 @@ std::string Runner::fail(const Command& c, std::string_view reason) const { retu
 engine::Vec2 Runner::windowPoint(float x, float y) const { return designPoint(x, y); }
 
 void Runner::callApp(void (AppDelegate::*fn)()) {
-  auto& d = engine::Director::instance();
-  d.beginCallback();
+  engine::Director::CallbackScope scope(engine::Director::instance());
   (app_.get()->*fn)();
-  d.endCallback();
 }
 
 std::string Runner::runLine(std::string_view text, int lineNumber) {
@@ -174,9 +170,7 @@ std::string Runner::run(const Command& c) {
       if (launched_) return fail(c, "launch: the game has already been launched");
       launched_ = true;
       frames_ = 0;
-      d.beginCallback();
-      app_->launchFinished();
-      d.endCallback();
+      engine::launchApplication(d, *app_);
       return "";
     }
     case CommandKind::Open:
@@ -234,9 +228,8 @@ std::string Runner::runOpen(const Command& c) {
   if (factory == nullptr) return fail(c, "open: " + c.name + " is not available in this build");
   if (c.hasLevel) whichLevel = c.intValue;
   auto& d = engine::Director::instance();
-  d.beginCallback();
+  engine::Director::CallbackScope scope(d);
   d.replaceScene((*factory)());
-  d.endCallback();
   return "";
 }
 
@@ -292,6 +285,12 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
     *error = std::string("dump: no field ") + list + " on " + screen()->screenName();
   }
   return json;
+}
+
+void Runner::forgetReports() {
+  if (engine::HeadlessAudio* audio = headlessAudio()) audio->clearRequests();
+  log_.clear();
+  host_.clear();
 }
 
 std::string Runner::runAutoplay(const Command& c) {

@@ -39,6 +39,7 @@ struct Options {
   uint32_t seed = 1;             // of the Director's random source
   std::string assetDir = defaultAssetDir();
   bool echoLog = false;          // also copy the game's log lines to stderr
+  bool recordAudioRequests = false;  // keep every audio request, for tests that read them
   // The new player's aids (game/app/player_aids.h): the hint hand on every
   // level, and the verdict and shop notices. Off, the game is its rules alone.
   bool hints = false;
@@ -88,6 +89,9 @@ class Runner {
   // previous dump. Nothing older is kept, so a long run does not grow.
   const std::vector<std::string>& log() const { return log_; }
   const std::vector<std::string>& hostCalls() const { return host_; }
+  // Drops what the next dump would report, for a driver that never dumps
+  // (a campaign), so its run stays as small as one level's.
+  void forgetReports();
   // The headless audio the runner installed, or null once replaced.
   engine::HeadlessAudio* headlessAudio() const;
   // The running screen's layer (the incoming one during a fade), or null.

@@ -2,10 +2,7 @@
 
 #include <map>
 
-#include "game/menus/level_scene.h"
-#include "game/menus/main_screen.h"
-#include "game/play/play_area.h"
-#include "game/upgrades/kitchen_upgrade.h"
+#include "game/app/screen_door.h"
 
 namespace fryvale::sim {
 namespace {
@@ -13,10 +10,9 @@ namespace {
 std::map<std::string, SceneFactory, std::less<>>& registry() {
   static std::map<std::string, SceneFactory, std::less<>> screens = [] {
     std::map<std::string, SceneFactory, std::less<>> m;
-    m["MainScreen"] = [] { return MainScreen::scene(); };
-    m["LevelScene"] = [] { return LevelScene::scene(); };
-    m["PlayArea"] = [] { return PlayArea::scene(); };
-    m["KitchenUpgrade"] = [] { return KitchenUpgrade::scene(); };
+    for (const std::string& name : fryvale::screenNames()) {
+      m[name] = [name] { return fryvale::makeScreenScene(name); };
+    }
     return m;
   }();
   return screens;

@@ -1,7 +1,6 @@
 #pragma once
-// The screens a scenario can `open`, by class name. MainScreen and LevelScene
-// are always there; PlayArea and KitchenUpgrade when this build has them.
-// Tests may register more (or replace one).
+// The screens a scenario can `open`, by class name: every screen the game's
+// door makes (game/app/screen_door.h). Tests may register more (or replace one).
 #include <functional>
 #include <string>
 #include <string_view>

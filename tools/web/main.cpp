@@ -1,6 +1,7 @@
 // The game in a web page: the browser backend with the game's application
 // object and a host that answers the phone build's advertisement requests
-// by logging them (a web page shows no advertisement).
+// by logging them (a web page shows no advertisement). The screen is kept
+// awake while a level is being played.
 #include <emscripten.h>
 
 #include <memory>
@@ -11,22 +12,20 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/web/browser_game.h"
-#include "game/app/app_delegate.h"
-#include "game/app/demo_class.h"
 #include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
+#include "game/play/play_area.h"
+#include "game/start/app_delegate.h"
+#include "game/start/game_host.h"
 #include "tools/sim/dump.h"
+#include "tools/sim/screen_nodes.h"
 
 namespace {
 
-void registerWebHost() {
-  auto& d = engine::Director::instance();
-  for (const char* method : {"AdmobFullScreenAds", "ApplovinFullScreenAds"}) {
-    std::string name = method;
-    d.host().registerStaticMethod(fryvale::kHostClass, name, "()V", [name] {
-      engine::log("web host: %s asked for; no advertisement is shown in the browser", name.c_str());
-    });
-  }
+// A level is being played: its clock runs (not paused, not over).
+bool levelRunning() {
+  auto* level = dynamic_cast<fryvale::PlayArea*>(fryvale::sim::runningScreen());
+  return level != nullptr && level->resultPanel == nullptr && !engine::Director::instance().isPaused();
 }
 
 }  // namespace
@@ -47,10 +46,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_dump(const char* names) 
 int main() {
   fryvale::playerAids() = fryvale::playersAids();
   engine::web::BrowserGameSetup setup;
-  setup.title = "Fryvale";
+  setup.host = fryvale::gameHostSetup();
+  setup.host.onHostMethod = [](const std::string& name) {
+    engine::log("web host: %s asked for; no advertisement is shown in the browser", name.c_str());
+  };
   setup.saveIdentity = fryvale::kSaveIdentity;
   setup.makeApplication = [] { return std::make_unique<fryvale::AppDelegate>(); };
-  setup.registerHost = registerWebHost;
+  setup.wantsAwake = levelRunning;
   engine::web::startBrowserGame(std::move(setup));
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "game/app/app_delegate.h"
+#include "game/start/app_delegate.h"
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -8,6 +8,7 @@
 #include "game/app/first_run.h"
 #include "game/app/save_keys.h"
 #include "game/app/screen_scale.h"
+#include "game/start/game_host.h"
 #include "game/menus/main_screen.h"
 
 namespace fryvale {
@@ -17,7 +18,7 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::launchFinished() {
   auto& director = engine::Director::instance();
-  if (director.view() == nullptr) director.setView(engine::View::create("Fryvale"));
+  if (director.view() == nullptr) director.setView(engine::View::create(kGameTitle));
   director.setDisplayStats(false);
   // The single-precision 1/60 the frame rate has always been set with.
   director.setAnimationInterval(static_cast<double>(1.0f / 60.0f));

@@ -1,8 +1,8 @@
-#include "engine/sdl/frame_clock.h"
+#include "engine/frame_clock.h"
 
 #include <utility>
 
-namespace engine::sdl {
+namespace engine {
 
 FrameClock::FrameClock(std::function<double()> now) : now_(std::move(now)), frameStart_(now_()) {}
 
@@ -20,4 +20,4 @@ int FrameClock::millisecondsToSleep(double interval) const {
   return rest > 0.002 ? static_cast<int>((rest - 0.001) * 1000) : 0;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

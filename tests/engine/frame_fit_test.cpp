@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/desktop_loop.h"
-#include "engine/sdl/frame_fit.h"
+#include "engine/frame_delta.h"
+#include "engine/frame_fit.h"
 
 namespace fryvale::testing {
 namespace {
@@ -26,7 +26,7 @@ class FrameFitting : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FrameFitting, LargestCentredFit) {
   const FitCase& c = GetParam();
-  auto fit = engine::sdl::fitFrame({c.frameW, c.frameH}, c.drawableW, c.drawableH);
+  auto fit = engine::fitFrame({c.frameW, c.frameH}, c.drawableW, c.drawableH);
   EXPECT_FLOAT_EQ(fit.scale, c.scale);
   EXPECT_EQ(fit.x, c.x);
   EXPECT_EQ(fit.y, c.y);
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameFitting,
                                            FitCase{1024, 768, 512, 768, 0.5f, 0, 192, 512, 384}));
 
 TEST(FrameFitting, PointsAndPixelsMapBothWays) {
-  auto fit = engine::sdl::fitFrame({1024, 768}, 1920, 1080);
+  auto fit = engine::fitFrame({1024, 768}, 1920, 1080);
   engine::Vec2 pixel = fit.toPixel({0, 768}, {1024, 768});
   EXPECT_FLOAT_EQ(pixel.x, 240);
   EXPECT_FLOAT_EQ(pixel.y, 0);
@@ -55,11 +55,11 @@ TEST(FrameFitting, PointsAndPixelsMapBothWays) {
 }
 
 TEST(FrameDelta, LongGapsCountAsOneSixtiethOfASecond) {
-  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(1.0 / 60), 1.0 / 60);
-  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(0.2), 0.2);
-  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(0.2001), 1.0 / 60);
-  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(5), 1.0 / 60);
-  EXPECT_DOUBLE_EQ(engine::sdl::frameDelta(-1), 0);
+  EXPECT_DOUBLE_EQ(engine::frameDelta(1.0 / 60), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(engine::frameDelta(0.2), 0.2);
+  EXPECT_DOUBLE_EQ(engine::frameDelta(0.2001), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(engine::frameDelta(5), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(engine::frameDelta(-1), 0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The desktop game's logic time: the measured time of every displayed frame
-// is banked and spent in whole steps of 1/60 s, so the game advances alike on
-// a slow or a fast display, and a recorded session replays step for step.
-namespace engine::sdl {
+// The game's logic time, on the desktop and in the browser: the measured
+// time of every displayed frame is banked and spent in whole steps of
+// 1/60 s, so the game advances alike on a slow or a fast display, and a
+// recorded session replays step for step.
+namespace engine {
 
 class FixedSteps {
  public:
@@ -19,4 +20,4 @@ class FixedSteps {
   double banked_ = 0;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/sdl/frame_fit.h"
+#include "engine/frame_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 
 FrameFit fitFrame(Size frame, int drawableWidth, int drawableHeight) {
   FrameFit fit;
@@ -26,4 +26,4 @@ FrameFit fitFrame(Size frame, int drawableWidth, int drawableHeight) {
   return fit;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

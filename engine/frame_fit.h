@@ -4,7 +4,7 @@
 // layout is fixed at launch, so resizing only changes this fit.
 #include "engine/math.h"
 
-namespace engine::sdl {
+namespace engine {
 
 struct FrameFit {
   float scale = 1;         // drawable pixels per game point
@@ -25,4 +25,4 @@ struct FrameFit {
 // drawableWidth x drawableHeight pixels.
 FrameFit fitFrame(Size frame, int drawableWidth, int drawableHeight);
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,15 +1,13 @@
 #pragma once
-// The desktop loop's time base. Each frame's dt runs from the start of the
-// frame before to the start of this one, read once, so the time spent
-// stepping, drawing and sleeping is never lost and the game clock does not
-// drift behind the wall clock.
+// The frame loops' time base, on the desktop and in the browser. Each
+// frame's dt runs from the start of the frame before to the start of this
+// one, read once, so the time spent stepping, drawing and sleeping is never
+// lost and the game clock does not drift behind the wall clock.
 #include <functional>
 
 #include "engine/frame_delta.h"
 
-namespace engine::sdl {
-
-using engine::frameDelta;
+namespace engine {
 
 class FrameClock {
  public:
@@ -29,4 +27,4 @@ class FrameClock {
   double frameStart_;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/sdl/fixed_steps.h"
+#include "engine/fixed_steps.h"
 
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 // A frame a hair short of a step still takes it, and the shortfall is
 // carried: on a 60 Hz display whose frames jitter by a millisecond the game
@@ -17,4 +17,4 @@ int FixedSteps::add(double frameSeconds) {
   return due;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

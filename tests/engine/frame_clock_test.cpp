@@ -1,11 +1,11 @@
-// The desktop loop's time base run for a fixed number of frames against a
+// The frame loops' time base run for a fixed number of frames against a
 // fake clock: the game's time keeps up with the wall clock, and a stall
 // counts as one frame.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/sdl/frame_clock.h"
+#include "engine/frame_clock.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct FakeClock {
 
 // The loop's timing: begin the frame, work for a while, sleep what the clock
 // says. Answers the dt of every frame.
-std::vector<double> runFrames(FakeClock& clock, engine::sdl::FrameClock& frames, int count,
+std::vector<double> runFrames(FakeClock& clock, engine::FrameClock& frames, int count,
                               const std::vector<double>& work) {
   std::vector<double> dts;
   for (int i = 0; i < count; ++i) {
@@ -45,7 +45,7 @@ double sum(const std::vector<double>& v) {
 TEST(FrameClock, SixHundredFramesKeepUpWithTheWallClock) {
   FakeClock clock;
   clock.perReading = 0.0002;
-  engine::sdl::FrameClock frames([&clock] { return clock.read(); });
+  engine::FrameClock frames([&clock] { return clock.read(); });
   const double start = clock.t;
   // Frames that take 3 ms, 9 ms and 15 ms of work.
   const std::vector<double> dts = runFrames(clock, frames, 600, {0.003, 0.009, 0.015});
@@ -61,7 +61,7 @@ TEST(FrameClock, SixHundredFramesKeepUpWithTheWallClock) {
 
 TEST(FrameClock, EachStepIsTheTimeSinceTheStartOfTheFrameBefore) {
   FakeClock clock;
-  engine::sdl::FrameClock frames([&clock] { return clock.read(); });
+  engine::FrameClock frames([&clock] { return clock.read(); });
   const double gaps[] = {kInterval, 0.005, 0.031, 0.0, 0.1999};
   for (double gap : gaps) {
     clock.t += gap;
@@ -72,7 +72,7 @@ TEST(FrameClock, EachStepIsTheTimeSinceTheStartOfTheFrameBefore) {
 // 0.2 s itself is still a frame of its own length.
 TEST(FrameClock, AGapOfExactlyTheLimitIsMeasured) {
   FakeClock clock;
-  engine::sdl::FrameClock frames([&clock] { return clock.read(); });
+  engine::FrameClock frames([&clock] { return clock.read(); });
   clock.t = 0.2;
   EXPECT_EQ(frames.beginFrame(), 0.2);
 }
@@ -81,7 +81,7 @@ TEST(FrameClock, AGapOfExactlyTheLimitIsMeasured) {
 // and the frames after it are measured from where it ended.
 TEST(FrameClock, AStallCountsAsOneFrame) {
   FakeClock clock;
-  engine::sdl::FrameClock frames([&clock] { return clock.read(); });
+  engine::FrameClock frames([&clock] { return clock.read(); });
   clock.t += 0.2001;
   EXPECT_DOUBLE_EQ(frames.beginFrame(), 1.0 / 60);
   clock.t += 5;
@@ -92,7 +92,7 @@ TEST(FrameClock, AStallCountsAsOneFrame) {
 
 TEST(FrameClock, SleepsOutTheRestOfTheIntervalAMillisecondShort) {
   FakeClock clock;
-  engine::sdl::FrameClock frames([&clock] { return clock.read(); });
+  engine::FrameClock frames([&clock] { return clock.read(); });
   frames.beginFrame();
   EXPECT_EQ(frames.millisecondsToSleep(kInterval), 15);  // 16.67 - 1
   clock.t += 0.010;

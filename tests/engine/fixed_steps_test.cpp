@@ -1,4 +1,4 @@
-// The desktop game's logic time against a fake clock: whole 1/60 s steps out
+// The game's logic time against a fake clock: whole 1/60 s steps out
 // of measured display frames, the same count on a slow or a fast display,
 // none lost or gained over time, and a stall of more than 0.2 s as one step.
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/sdl/fixed_steps.h"
-#include "engine/sdl/frame_clock.h"
+#include "engine/fixed_steps.h"
+#include "engine/frame_clock.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ namespace {
 // each displayed frame, the frames starting at the given times.
 std::vector<int> stepsAt(const std::vector<double>& frameStarts) {
   double now = 0;
-  engine::sdl::FrameClock clock([&now] { return now; });
-  engine::sdl::FixedSteps steps;
+  engine::FrameClock clock([&now] { return now; });
+  engine::FixedSteps steps;
   std::vector<int> out;
   for (double t : frameStarts) {
     now = t;

@@ -1,0 +1,89 @@
+// The busiest kitchen (every upgrade bought, level 20 after 25 s of play)
+// drawn by the real renderer matches the picture kept beside this test: on
+// average within a few levels (a different smoothing filter may show), and
+// nowhere a whole patch off (a missing, misplaced or mis-tinted picture).
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "offscreen_frame.h"
+#include "tools/sim/kitchen_saves.h"
+#include "tools/sim/runner.h"
+
+namespace fryvale::testing {
+namespace {
+
+constexpr const char* kReference = FRYVALE_SOURCE_DIR "/tests/sdl/reference/busy_kitchen_1024x768.png";
+// Mean difference of r, g and b over the frame, in levels of 255.
+constexpr double kMostMeanDifference = 3;
+// Mean difference over any one patch of kPatch x kPatch pixels.
+constexpr int kPatch = 32;
+constexpr double kMostPatchDifference = 24;
+
+struct Comparison {
+  double mean = 0, worstPatch = 0;
+  int worstX = 0, worstY = 0;
+};
+
+Comparison compare(const engine::sdl::FramePixels& frame, SDL_Surface* reference) {
+  Comparison c;
+  int patchesX = (frame.width + kPatch - 1) / kPatch, patchesY = (frame.height + kPatch - 1) / kPatch;
+  std::vector<double> patch(static_cast<size_t>(patchesX * patchesY), 0);
+  std::vector<int> counted(patch.size(), 0);
+  double total = 0;
+  const auto* rows = static_cast<const uint8_t*>(reference->pixels);
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      SDL_Color a = frame.at(x, y);
+      const uint8_t* b = rows + y * reference->pitch + x * 4;
+      int d = std::abs(a.r - b[0]) + std::abs(a.g - b[1]) + std::abs(a.b - b[2]);
+      total += d;
+      size_t i = static_cast<size_t>((y / kPatch) * patchesX + x / kPatch);
+      patch[i] += d;
+      ++counted[i];
+    }
+  }
+  c.mean = total / (3.0 * frame.width * frame.height);
+  for (size_t i = 0; i < patch.size(); ++i) {
+    double m = patch[i] / (3.0 * counted[i]);
+    if (m > c.worstPatch) {
+      c.worstPatch = m;
+      c.worstX = static_cast<int>(i % patchesX) * kPatch;
+      c.worstY = static_cast<int>(i / patchesX) * kPatch;
+    }
+  }
+  return c;
+}
+
+TEST(BusyKitchenFrame, MatchesTheKeptPictureWithinAFewLevels) {
+  engine::Size points(1024, 768);
+  sim::Options options;
+  options.size = points;
+  options.output = [](const std::string&) {};
+  sim::Runner runner(std::move(options));
+  OffscreenFrame frame(points);
+  ASSERT_TRUE(frame.ok()) << frame.error();
+  ASSERT_EQ(runner.runScript("launch\n" + sim::fullyUpgradedStoreLines() + "open PlayArea 20\nwait 25\n"), "");
+  engine::sdl::FramePixels drawn = frame.draw();
+  ASSERT_EQ(drawn.width, 1024);
+  ASSERT_EQ(drawn.height, 768);
+
+  SDL_Surface* loaded = IMG_Load(kReference);
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(reference, nullptr);
+  ASSERT_EQ(reference->w, drawn.width);
+  ASSERT_EQ(reference->h, drawn.height);
+  Comparison c = compare(drawn, reference);
+  SDL_FreeSurface(reference);
+  EXPECT_LE(c.mean, kMostMeanDifference) << "worst patch " << c.worstPatch;
+  EXPECT_LE(c.worstPatch, kMostPatchDifference) << "the patch at " << c.worstX << "," << c.worstY << " from the top left";
+}
+
+}  // namespace
+}  // namespace fryvale::testing
