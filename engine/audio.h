@@ -1,6 +1,8 @@
 #pragma once
 // Sound: looping background music and one-shot effects. A volume of 0 is
-// silence. Backends: headless (records every request) and SDL_mixer.
+// silence. Backends: the core's silent one (while no other is set), headless
+// (records every request), SDL_mixer on the desktop and WebAudio in the
+// browser.
 #include <string>
 
 namespace engine {

@@ -139,6 +139,19 @@ class Node {
   // Writes the node's state as fields of an object.
   virtual void inspect(Inspector& out) const;
 
+ protected:
+  Node();
+  // Subclasses set their defaults here.
+  Vec2 anchor_{0, 0};
+
+ private:
+  // The engine's parts that keep books on the node.
+  friend class ActionManager;
+  friend class Director;
+  friend class EventDispatcher;
+  friend class PositionAction;
+  friend class Scheduler;
+
   // Moves the node without touching its settled position (position actions).
   void shiftPosition(Vec2 d) { position_ += d; }
 
@@ -151,13 +164,6 @@ class Node {
   int positionActionsRunning_ = 0;
   Vec2 settledPosition_;
 
- protected:
-  Node();
-  // Subclasses set their defaults here.
-  Vec2 anchor_{0, 0};
-
- private:
-  friend class Director;
   void sortChildren() const;
   void setRunningRecursive(bool running);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,9 +15,13 @@ namespace engine {
 // Whose saves a store opens, given by the program: SQLite's application_id
 // written into every new file (a file with another is never read as a save),
 // and the program's name, which the log uses for a file that is not its own.
+// The program may also list every key it writes: salvage then looks each one
+// up by itself (a lookup reaches rows that a read in order cannot get past
+// a lost page to), and a key off the list is logged once as ignored.
 struct SaveIdentity {
   int32_t applicationId;
   const char* name;
+  std::vector<std::string> (*knownKeys)() = nullptr;
 };
 
 class SaveStore {
@@ -26,6 +31,16 @@ class SaveStore {
     std::string key;
     Type type;
     int32_t value;  // 0 / 1 for booleans
+  };
+
+  // What open() found, for the game and the window to act on.
+  struct Standing {
+    // Rebuilt from the readable rows of a damaged save: keys that every save
+    // holds may be missing.
+    bool rebuilt = false;
+    // What the player should be told on screen ("" when nothing), e.g. that
+    // this session plays without saving.
+    std::string notice;
   };
 
   // Opens (or creates) the store at path, a save of identity. Never returns null.
@@ -47,6 +62,12 @@ class SaveStore {
   virtual bool persistent() const = 0;
   // The file in use ("" for memory).
   virtual const std::string& path() const = 0;
+
+  virtual Standing standing() const { return standing_; }
+  void setStanding(Standing standing) { standing_ = std::move(standing); }
+
+ private:
+  Standing standing_;
 };
 
 }  // namespace engine

@@ -11,6 +11,14 @@
 
 namespace engine {
 
+// What a picture file is, as its header and its end tell without decoding.
+enum class PngFile {
+  Missing,   // no file to open
+  NotPng,    // no PNG header, or a size no picture has
+  CutShort,  // a PNG header, but the file stops before the image's end
+  Whole,
+};
+
 class Texture {
  public:
   const std::string& name() const { return name_; }
@@ -52,6 +60,8 @@ class TextureCache {
   size_t size() const { return textures_.size(); }
 
  private:
+  static void logUnusable(const std::string& name, const std::string& path, PngFile file);
+
   std::string assetDir_ = "assets";
   std::map<std::string, std::unique_ptr<Texture>> textures_;
   // Held here, not in a static of its own: the cache is cleared while the
@@ -59,7 +69,10 @@ class TextureCache {
   std::set<std::string> missingLogged_;
 };
 
-// Reads the pixel size of a PNG file; false if it is not a readable PNG.
+// The file's state; width and height are set only when it is Whole.
+PngFile inspectPng(const std::string& path, int& width, int& height);
+
+// Reads the pixel size of a PNG file; false if it is not a whole, readable PNG.
 bool readPngSize(const std::string& path, int& width, int& height);
 
 }  // namespace engine

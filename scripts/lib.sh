@@ -110,20 +110,21 @@ fetch_sqlite_amalgamation() {
   return $status
 }
 
-# Builds the page into $ROOT/build/web/site: the assets from the native
-# release build, then the engine and game with emscripten.
+# Builds the page into $ROOT/build/web/site: the assets and home-screen
+# icons from the native release build, then the engine and game with
+# emscripten.
 build_web() {
   local root="$1" jobs="$2"
   configure_logged "$root/build/release.configure.log" \
     cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
-  cmake --build "$root/build/release" --target fryvale_assets -j "$jobs" || return 1
+  cmake --build "$root/build/release" --target fryvale_assets fryvale_web_icons -j "$jobs" || return 1
   fetch_sqlite_amalgamation "$root/build/web-deps/sqlite" || return 1
   # emscripten's JavaScript tools need Debian's node modules, where the
   # installed node does not look by itself.
   export NODE_PATH=/usr/share/nodejs
   configure_logged "$root/build/web.configure.log" \
     emcmake cmake -S "$root" -B "$root/build/web" -DCMAKE_BUILD_TYPE=Release \
-    -DFRYVALE_WEB_ASSETS="$root/build/release/assets" \
+    -DFRYVALE_WEB_ASSETS="$root/build/release/assets" -DFRYVALE_WEB_ICONS="$root/build/release/web-icons" \
     -DFRYVALE_SQLITE_AMALGAMATION="$root/build/web-deps/sqlite" || return 1
   cmake --build "$root/build/web" -j "$jobs"
 }

@@ -10,4 +10,10 @@ namespace fryvale::art {
 // when a file cannot be written.
 bool writeAppIcons(const std::string& dir);
 
+// The browser build's home-screen icons into dir: "icon-192.png" and
+// "icon-512.png" (the tile as above), "icon-maskable-192.png" and
+// "icon-maskable-512.png" (the sky to every edge, the art within the middle
+// circle that launchers keep whatever shape they cut).
+bool writeWebIcons(const std::string& dir);
+
 }  // namespace fryvale::art

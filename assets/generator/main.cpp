@@ -3,7 +3,8 @@
 // twice: at its size in points, which is what the engine lays out with, and
 // at twice that in hd/ under the same name, which the desktop backend draws
 // from when the picture is shown enlarged, so it stays sharp.
-// With --icons DIR it writes only the application icon, into DIR.
+// With --icons DIR it writes only the application icon, into DIR; with
+// --web-icons DIR only the browser build's home-screen icons.
 #include <cairo.h>
 
 #include <algorithm>
@@ -50,8 +51,9 @@ bool renderPicture(const fryvale::assets::Picture& p, const std::string& dir, in
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--icons") return fryvale::art::writeAppIcons(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "--web-icons") return fryvale::art::writeWebIcons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s ASSET_DIR | --icons ICON_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ASSET_DIR | --icons ICON_DIR | --web-icons DIR\n", argv[0]);
     return 2;
   }
   const std::string dir = argv[1];

@@ -1,23 +1,17 @@
 #include "engine/headless/headless_audio.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "engine/log.h"
+#include "engine/sound_file.h"
 
 namespace engine {
 
 void HeadlessAudio::checkFile(const std::string& file) {
   if (assetDir_.empty()) return;
+  if (std::find(checked_.begin(), checked_.end(), file) != checked_.end()) return;
+  checked_.push_back(file);
   std::string path = file.empty() || file[0] == '/' ? file : assetDir_ + "/" + file;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    std::fclose(f);
-    return;
-  }
-  if (std::find(missingLogged_.begin(), missingLogged_.end(), file) == missingLogged_.end()) {
-    missingLogged_.push_back(file);
-    log("missing sound \"%s\"; playing nothing", file.c_str());
-  }
+  logUnplayableSound(file, path, inspectSound(path));
 }
 
 void HeadlessAudio::record(Request r) {

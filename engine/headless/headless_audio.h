@@ -39,7 +39,8 @@ class HeadlessAudio : public SilentAudio {
   // Effect file names played since the last call.
   std::vector<std::string> takeEffects();
   void clearRequests() { requests_.clear(); effectsSince_.clear(); }
-  // When set, files are checked against this folder and missing ones logged once.
+  // When set, files are checked against this folder once each, and missing
+  // or unreadable ones logged.
   void setAssetDir(const std::string& dir) { assetDir_ = dir; }
 
  private:
@@ -52,7 +53,7 @@ class HeadlessAudio : public SilentAudio {
   std::vector<std::string> names_;
   std::unordered_map<std::string, uint32_t> numbers_;
   std::vector<uint32_t> effectsSince_;
-  std::vector<std::string> missingLogged_;
+  std::vector<std::string> checked_;
   std::string assetDir_;
   unsigned nextId_ = 1;
 };

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -19,14 +21,30 @@ PictureStore::~PictureStore() {
   cache_.onDrop = nullptr;
   for (auto& [picture, upload] : uploaded_) {
     picture->backendData = nullptr;
-    if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
+    release(upload);
   }
+}
+
+void PictureStore::destroy(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  bytes_ -= std::min(bytes_, static_cast<size_t>(w) * static_cast<size_t>(h) * kBytesPerPixel);
+  SDL_DestroyTexture(texture);
+}
+
+void PictureStore::release(Upload& upload) {
+  destroy(upload.picture.texture);
+  destroy(upload.whole);
+  upload.picture = Loaded{};
+  upload.whole = nullptr;
 }
 
 void PictureStore::forget(Texture& picture) {
   auto it = uploaded_.find(&picture);
   if (it == uploaded_.end()) return;
-  if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+  if (onChange) onChange(picture);
+  release(it->second);
   uploaded_.erase(it);
   picture.backendData = nullptr;
 }
@@ -36,19 +54,47 @@ std::string PictureStore::twinPathOf(const std::string& path) {
   return (p.parent_path() / kHdFolder / p.filename()).string();
 }
 
-SDL_Texture* PictureStore::load(const std::string& name, const std::string& path, const char* instead) {
-  if (unreadable_.count(path) != 0) return nullptr;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, path.c_str());
-  if (texture == nullptr) {
+PictureStore::Loaded PictureStore::load(const std::string& name, const std::string& path, const char* instead,
+                                        bool cut) {
+  if (unreadable_.count(path) != 0) return {};
+  SDL_Surface* read = IMG_Load(path.c_str());
+  // In the channel order of the frame, so drawing need not reorder them.
+  SDL_Surface* pixels = read != nullptr ? SDL_ConvertSurfaceFormat(read, kFormat, 0) : nullptr;
+  if (read != nullptr) SDL_FreeSurface(read);
+  if (pixels == nullptr) {
     unreadable_.insert(path);
     log("picture \"%s\" could not be read (%s); drawing %s", name.c_str(), IMG_GetError(), instead);
-    return nullptr;
+    return {};
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  Loaded loaded;
+  loaded.readable = true;
+  PixelBounds shown = shownPixels(*pixels);
+  loaded.opaque = shown.opaque;
+  SDL_Rect keep{0, 0, pixels->w, pixels->h};
+  if (cut && !shown.empty() && !(shown.rect.w == pixels->w && shown.rect.h == pixels->h)) {
+    keep = shown.rect;
+    float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
+    loaded.content = DrawPart{keep.x / w, keep.y / h, (keep.x + keep.w) / w, (keep.y + keep.h) / h};
+  }
+  loaded.width = keep.w;
+  loaded.height = keep.h;
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormatFrom(
+      static_cast<uint8_t*>(pixels->pixels) + keep.y * pixels->pitch + keep.x * kBytesPerPixel, keep.w, keep.h, 32,
+      pixels->pitch, kFormat);
+  loaded.texture = kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr;
+  if (kept != nullptr) SDL_FreeSurface(kept);
+  SDL_FreeSurface(pixels);
+  if (loaded.texture == nullptr) {
+    unreadable_.insert(path);
+    log("picture \"%s\" could not be made a texture (%s); drawing %s", name.c_str(), SDL_GetError(), instead);
+    return {};
+  }
+  SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
   // Pictures are almost always drawn at another size than their pixels.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(loaded.texture, SDL_ScaleModeLinear);
+  bytes_ += static_cast<size_t>(keep.w) * static_cast<size_t>(keep.h) * kBytesPerPixel;
   ++uploads_;
-  return texture;
+  return loaded;
 }
 
 std::string PictureStore::usableTwin(const std::string& name, const std::string& path, Size size) {
@@ -75,34 +121,92 @@ std::string PictureStore::usableTwin(const std::string& name, const std::string&
   return twin;
 }
 
-SDL_Texture* PictureStore::provide(Upload& upload, const std::string& name, const std::string& path, Size size,
-                                   float density) {
-  if (upload.serves(density)) return upload.texture;
+const PictureStore::Loaded& PictureStore::provide(Upload& upload, Texture& picture, float density) {
+  const std::string& name = picture.name();
+  const std::string& path = picture.path();
+  Size size = picture.size();
+  if (upload.serves(density)) return upload.picture;
+  upload.lastAsked = frame_;
   if (density > kHdDensity && !upload.twinLookedFor) {
     upload.twinLookedFor = true;
     std::string twin = usableTwin(name, path, size);
-    SDL_Texture* fine =
-        twin.empty() ? nullptr : load(std::string(kHdFolder) + "/" + name, twin, "the picture as it is");
-    if (fine != nullptr) {
+    Loaded fine = twin.empty() ? Loaded{} : load(std::string(kHdFolder) + "/" + name, twin, "the picture as it is");
+    if (fine.texture != nullptr) {
       // A draw already queued with the small texture is flushed by SDL first.
-      if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
-      upload.texture = fine;
+      if (onChange) onChange(picture);
+      release(upload);
+      upload.picture = fine;
+      upload.file = twin;
       upload.loaded = upload.hd = true;
-      return fine;
+      return upload.picture;
     }
   }
   if (!upload.loaded) {
     upload.loaded = true;
-    upload.texture = load(name, path, "a placeholder");
+    upload.picture = load(name, path, "a placeholder");
+    upload.file = path;
   }
-  return upload.texture;
+  return upload.picture;
 }
 
-SDL_Texture* PictureStore::textureFor(Texture& picture, float density) {
-  if (picture.isPlaceholder()) return nullptr;
-  SDL_Texture* texture = provide(uploaded_[&picture], picture.name(), picture.path(), picture.size(), density);
-  picture.backendData = texture;
-  return texture;
+PictureStore::Loaded PictureStore::infoFor(Texture& picture, float density) {
+  if (picture.isPlaceholder()) return {};
+  return provide(uploaded_[&picture], picture, density);
+}
+
+PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
+  if (picture.isPlaceholder()) return {};
+  Upload& upload = uploaded_[&picture];
+  provide(upload, picture, density);
+  upload.lastAsked = frame_;
+  if (upload.picture.readable && upload.picture.texture == nullptr) {
+    // Let go while only its copies were drawn: the same file read again.
+    Loaded again = load(picture.name(), upload.file, "a placeholder");
+    upload.picture.texture = again.texture;
+    upload.picture.readable = again.readable;
+  }
+  picture.backendData = upload.picture.texture;
+  return upload.picture;
+}
+
+void PictureStore::endFrame() {
+  ++frame_;
+  if (frame_ % kLetGoAfterFrames != 0) return;
+  for (auto& [picture, upload] : uploaded_) {
+    if (upload.lastAsked + kLetGoAfterFrames >= frame_) continue;
+    destroy(upload.picture.texture);
+    destroy(upload.whole);
+    upload.picture.texture = upload.whole = nullptr;
+    picture->backendData = nullptr;
+  }
+}
+
+SDL_Texture* PictureStore::wholeTextureFor(Texture& picture, float density) {
+  Loaded loaded = pictureFor(picture, density);
+  if (!loaded.cut()) return loaded.texture;
+  Upload& upload = uploaded_[&picture];
+  if (upload.whole == nullptr) upload.whole = load(picture.name(), upload.file, "a placeholder", false).texture;
+  return upload.whole;
+}
+
+PictureStore::PixelBounds PictureStore::shownPixels(const SDL_Surface& pixels) {
+  PixelBounds b;
+  int minX = pixels.w, minY = pixels.h, maxX = -1, maxY = -1;
+  b.opaque = true;
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
+    for (int x = 0; x < pixels.w; ++x) {
+      uint32_t alpha = row[x] >> kAlphaShift;
+      if (alpha != kOpaqueAlpha) b.opaque = false;
+      if (alpha == 0) continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+  }
+  if (maxX >= 0) b.rect = SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+  return b;
 }
 
 }  // namespace engine::sdl

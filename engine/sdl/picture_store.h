@@ -11,12 +11,23 @@
 // than kHdDensity output pixels per point), its twin replaces it for good,
 // mapped onto the same rectangle. Pictures only ever drawn at about their
 // own size keep the small texture, a quarter of the memory.
+//
+// At load a picture is cut down to its pixels that are not fully
+// transparent (the engine still sees the whole picture: sizes, anchors and
+// touches are unchanged; the drawing narrows each quad to what is left), and
+// a picture with no transparent pixel at all is noted as opaque, so that it
+// can be drawn without blending. A texture not asked for over a few frames
+// (its picture drawn only from copies at the drawn size) is let go, and read
+// from its file again when a draw needs it.
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
 
+#include "engine/draw_list.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -30,15 +41,50 @@ class PictureStore {
  public:
   static constexpr float kHdDensity = 1.1f;
   static constexpr const char* kHdFolder = "hd";
+  // Pictures are held in the frame's channel order, alpha on top.
+  static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+  static constexpr int kBytesPerPixel = 4;
+  static constexpr int kAlphaShift = 24;
+  static constexpr Uint32 kOpaqueAlpha = 0xff;
 
   PictureStore(SDL_Renderer* renderer, TextureCache& cache);
   ~PictureStore();
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
-  // Null for a placeholder or a file SDL_image cannot read (logged once).
-  // density: output pixels per point where the picture is drawn.
-  SDL_Texture* textureFor(Texture& picture, float density = 1);
+  // A loaded picture: its texture (null once let go), its size in pixels,
+  // what part of the whole picture that holds (fractions, v down) and
+  // whether every pixel of it is opaque.
+  struct Loaded {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    DrawPart content;
+    bool opaque = false;
+    bool readable = false;
+    bool cut() const { return !(content == DrawPart{}); }
+  };
+
+  // Unreadable for a placeholder or a file SDL_image cannot read (logged
+  // once). density: output pixels per point where the picture is drawn.
+  // What is known of the picture, loading it the first time; its texture
+  // may be let go (see endFrame).
+  Loaded infoFor(Texture& picture, float density = 1);
+  // The picture with its texture, read again if it was let go.
+  Loaded pictureFor(Texture& picture, float density = 1);
+  SDL_Texture* textureFor(Texture& picture, float density = 1) { return pictureFor(picture, density).texture; }
+  // Called once a frame: textures not asked for a while are let go (a
+  // picture drawn only from its copies at the drawn size needs none).
+  void endFrame();
+  static constexpr uint64_t kLetGoAfterFrames = 10;
+  // The picture whole, not cut (a pie's fan maps the whole picture); loaded
+  // on first use.
+  SDL_Texture* wholeTextureFor(Texture& picture, float density = 1);
+
+  // Called when a picture's pixels are replaced (its hd twin) or it is
+  // dropped: what was made from them is stale.
+  std::function<void(const Texture&)> onChange;
+  // Bytes of pixels held by the textures.
+  size_t bytes() const { return bytes_; }
 
   int uploads() const { return uploads_; }
 
@@ -47,25 +93,38 @@ class PictureStore {
 
  private:
   struct Upload {
-    SDL_Texture* texture = nullptr;  // null: unreadable
+    Loaded picture;                  // null texture: unreadable
+    SDL_Texture* whole = nullptr;    // the uncut picture, when a fan needed it
+    std::string file;                // the file picture came from
     bool loaded = false;             // a load was tried
     bool hd = false;
     bool twinLookedFor = false;
+    uint64_t lastAsked = 0;
     // Nothing better is to be had for a draw at density.
     bool serves(float density) const {
-      return loaded && (texture == nullptr || density <= kHdDensity || hd || twinLookedFor);
+      return loaded && (!picture.readable || density <= kHdDensity || hd || twinLookedFor);
     }
   };
 
   // instead: what is drawn when the file cannot be read, for the log.
-  SDL_Texture* load(const std::string& name, const std::string& path, const char* instead);
-  // Brings an upload to what a draw at density needs and returns its texture.
-  SDL_Texture* provide(Upload& upload, const std::string& name, const std::string& path, Size size,
-                       float density);
+  // cut: down to the pixels that show.
+  Loaded load(const std::string& name, const std::string& path, const char* instead, bool cut = true);
+  // Brings an upload to what a draw at density needs.
+  const Loaded& provide(Upload& upload, Texture& picture, float density);
+  void destroy(SDL_Texture* texture);
+  void release(Upload& upload);
   // The twin's path if it is there and fit to stand in for a picture of
   // that size, else empty.
   std::string usableTwin(const std::string& name, const std::string& path, Size size);
   void forget(Texture& picture);
+  // The smallest rectangle holding every pixel that is not fully
+  // transparent (empty when none is) and whether all of them are opaque.
+  struct PixelBounds {
+    SDL_Rect rect{0, 0, 0, 0};
+    bool opaque = false;
+    bool empty() const { return rect.w <= 0 || rect.h <= 0; }
+  };
+  static PixelBounds shownPixels(const SDL_Surface& pixels);
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
@@ -73,6 +132,8 @@ class PictureStore {
   std::set<std::string> unreadable_;
   std::set<std::string> unusableTwins_;  // logged once, never looked at again
   int uploads_ = 0;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/log.h"
+#include "engine/sound_file.h"
 
 namespace engine::sdl {
 namespace {
@@ -71,8 +72,20 @@ SdlAudio::~SdlAudio() {
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::string SdlAudio::pathOf(const std::string& file) const {
+  return file.empty() || file[0] == '/' || assetDir_.empty() ? file : assetDir_ + "/" + file;
+}
+
+// Without a device nothing is decoded, but a file that could never play is
+// still said once, as with a device.
+void SdlAudio::checkWithoutDevice(const std::string& file) {
+  if (!unplayable_.insert(file).second) return;
+  const std::string path = pathOf(file);
+  logUnplayableSound(file, path, inspectSound(path));
+}
+
 SDL_RWops* SdlAudio::openFile(const std::string& file) {
-  std::string path = file.empty() || file[0] == '/' || assetDir_.empty() ? file : assetDir_ + "/" + file;
+  std::string path = pathOf(file);
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (rw == nullptr && unplayable_.insert(file).second) {
     log("missing sound \"%s\"; playing nothing", file.c_str());
@@ -103,13 +116,19 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
   musicName_ = file;
   musicOn_ = true;
   paused_ = false;
-  if (!device_) return;
+  if (!device_) {
+    checkWithoutDevice(file);
+    return;
+  }
   if (music_ != nullptr) Mix_FreeMusic(music_);
   music_ = nullptr;
+  // A tune that did not load is not tried again each time a screen asks.
+  if (unplayable_.count(file) != 0) return;
   SDL_RWops* rw = openFile(file);
   if (rw == nullptr) return;
   music_ = Mix_LoadMUS_RW(rw, 1);
   if (music_ == nullptr) {
+    unplayable_.insert(file);
     log("music \"%s\" could not be read (%s); playing nothing", file.c_str(), Mix_GetError());
     return;
   }
@@ -148,7 +167,10 @@ bool SdlAudio::isBackgroundMusicPlaying() const {
 
 unsigned SdlAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
   // The mixer has no pitch shift; effects play at their own pitch.
-  if (!device_) return 0;
+  if (!device_) {
+    checkWithoutDevice(file);
+    return 0;
+  }
   Mix_Chunk* chunk = effect(file);
   if (chunk == nullptr) return 0;
   // A free channel is chosen and set up first, so the effect starts at its

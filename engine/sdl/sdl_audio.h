@@ -1,9 +1,10 @@
 #pragma once
 // Sound through SDL_mixer. Files are opened and handed to the mixer, which
 // tells the format from the content (a "tap.mp3" may hold WAV data). Without
-// an audio device everything is silence after one log line; a missing file
-// is logged once and plays nothing. The state the game reads back (volumes,
-// current music, playing) is kept either way.
+// an audio device everything is silence after one log line. A missing or
+// unreadable file is logged once, device or not, and plays nothing. The
+// state the game reads back (volumes, current music, playing) is kept
+// either way.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -42,6 +43,8 @@ class SdlAudio : public Audio {
   float effectsVolume() const override { return effectsVolume_; }
 
  private:
+  std::string pathOf(const std::string& file) const;
+  void checkWithoutDevice(const std::string& file);
   // Opened file, or null (logged once) when it is not there.
   SDL_RWops* openFile(const std::string& file);
   Mix_Chunk* effect(const std::string& file);

@@ -20,9 +20,10 @@ std::optional<int64_t> pragmaValue(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-bool isSaveOf(sqlite3* db, const SaveIdentity& identity) {
-  return pragmaValue(db, "PRAGMA application_id") == identity.applicationId &&
-         pragmaValue(db, "PRAGMA user_version") == save_layout::kLayoutVersion;
+bool isSaveOf(sqlite3* db, const SaveIdentity& identity, bool newerToo) {
+  if (pragmaValue(db, "PRAGMA application_id") != identity.applicationId) return false;
+  std::optional<int64_t> layout = pragmaValue(db, "PRAGMA user_version");
+  return layout == save_layout::kLayoutVersion || (newerToo && layout && *layout > save_layout::kLayoutVersion);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// False too when either mark cannot be read.
-bool isSaveOf(sqlite3* db, const SaveIdentity& identity);
+// False too when either mark cannot be read. With newerToo, a layout of a
+// newer version counts as well (to read, never to write).
+bool isSaveOf(sqlite3* db, const SaveIdentity& identity, bool newerToo = false);
 
 }  // namespace engine

@@ -11,11 +11,12 @@
 namespace engine {
 namespace {
 
-bool readWith(const std::string& uri, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out) {
+bool readWith(const std::string& uri, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out,
+              bool newerToo) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   // Only our own saves of a layout we know are read.
-  bool ok = rc == SQLITE_OK && isSaveOf(db, identity);
+  bool ok = rc == SQLITE_OK && isSaveOf(db, identity, newerToo);
   std::vector<SaveStore::Entry> rows;
   if (ok) {
     sqlite3_stmt* st = nullptr;
@@ -54,12 +55,14 @@ std::string uriFor(const std::string& path, bool immutable) {
 
 }  // namespace
 
-bool readSaveReadOnly(const std::string& path, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out) {
+bool readSaveReadOnly(const std::string& path, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out,
+                      bool newerToo) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
   // A read-only folder may not let SQLite make its lock files; an immutable
   // open reads the file as it stands (the store checkpoints at every close).
-  return readWith(uriFor(path, false), identity, out) || readWith(uriFor(path, true), identity, out);
+  return readWith(uriFor(path, false), identity, out, newerToo) ||
+         readWith(uriFor(path, true), identity, out, newerToo);
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 namespace engine {
 
 // Every entry of a save of identity at path; false when there is none to read.
-bool readSaveReadOnly(const std::string& path, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out);
+// With newerToo, a save in a newer version's layout is read as well, as far
+// as its rows still read as ours do.
+bool readSaveReadOnly(const std::string& path, const SaveIdentity& identity, std::vector<SaveStore::Entry>& out,
+                      bool newerToo = false);
 
 }  // namespace engine

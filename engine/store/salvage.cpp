@@ -9,7 +9,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
+#include "engine/store/header_repair.h"
 #include "engine/store/is_save_of.h"
 #include "engine/store/save_layout.h"
 #include "engine/store/sqlite_handles.h"
@@ -18,6 +20,8 @@
 namespace engine {
 namespace {
 
+// SQLite's file header; anything shorter holds no page.
+constexpr size_t kHeaderBytes = 100;
 // A file larger than this is not a save of ours, whatever its header says.
 constexpr size_t kLargestSave = 64u << 20;
 // Reads tried around damaged parts before the rest is given up as lost.
@@ -25,28 +29,14 @@ constexpr int kScanBudget = 512;
 // Stands above every valid key (0xFF never occurs in UTF-8).
 const std::string kAboveAllKeys(64, '\xff');
 
-uint32_t bigEndian(const std::string& bytes, size_t at, size_t width) {
-  uint32_t v = 0;
-  for (size_t k = 0; k < width; ++k) v = (v << 8) | static_cast<unsigned char>(bytes[at + k]);
-  return v;
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The file as an in-memory database SQLite can read: a cut-off file is
-// padded with empty pages to the length its header gives (so only the lost
-// pages fail, not every read), and it is marked as having no log, which an
-// in-memory database cannot keep. A log beside the file is not read.
-sqlite::Database loadCopy(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 100 || bytes.size() > kLargestSave) return nullptr;
-  size_t pageSize = bigEndian(bytes, 16, 2);
-  if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return nullptr;
-  size_t length = std::max<size_t>(bytes.size(), size_t{bigEndian(bytes, 28, 4)} * pageSize);
-  length = std::min(kLargestSave, (length + pageSize - 1) / pageSize * pageSize);
-  bytes.resize(length, '\0');
-  bytes[18] = bytes[19] = 1;
-
+// An in-memory database SQLite can read, of bytes whose header is already
+// put right. The log beside the file is not read.
+sqlite::Database openCopy(const std::string& bytes) {
   sqlite3* raw = nullptr;
   if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     sqlite3_close(raw);
@@ -134,13 +124,19 @@ class Salvager {
     // read early without an error, so the far end is checked here.
     return from_.prepare(db_, "SELECT key, type, value FROM entries WHERE key >= ?1 ORDER BY key") == SQLITE_OK &&
            above_.prepare(db_, "SELECT key, type, value FROM entries WHERE key > ?1 ORDER BY key") == SQLITE_OK &&
-           down_.prepare(db_, "SELECT key, type, value FROM entries WHERE key < ?1 ORDER BY key DESC") == SQLITE_OK;
+           down_.prepare(db_, "SELECT key, type, value FROM entries WHERE key < ?1 ORDER BY key DESC") == SQLITE_OK &&
+           exact_.prepare(db_, "SELECT key, type, value FROM entries WHERE key = ?1") == SQLITE_OK &&
+           allUp_.prepare(db_, "SELECT key, type, value FROM entries ORDER BY key") == SQLITE_OK &&
+           allDown_.prepare(db_, "SELECT key, type, value FROM entries ORDER BY key DESC") == SQLITE_OK;
   }
 
   // Reads the table in key order; where a read fails, reads down from the
   // end of the stretch, then tries half way between, and so on, so that the
   // rows beyond a damaged page are read too.
-  void run(SalvagedSave& out) {
+  void run(const std::vector<std::string>& knownKeys, SalvagedSave& out) {
+    // A plain read from either end first: without a bound to seek to, it
+    // walks through a damaged page as far as SQLite can make rows of it.
+    for (const sqlite::Statement* whole : {&allUp_, &allDown_}) readAll(*whole);
     std::deque<Gap> gaps = {{"", true, kAboveAllKeys}};
     int scans = 0;
     while (!gaps.empty()) {
@@ -163,11 +159,33 @@ class Salvager {
       gaps.push_back({rest.lo, rest.loInclusive, *mid});
       gaps.push_back({*mid, true, rest.hi});
     }
+    // A lookup stops at its row wherever it is, above a lost page too.
+    for (const std::string& key : knownKeys) {
+      if (seen_.count(key) == 0) lookUp(key);
+    }
     out.found = static_cast<int>(seen_.size());
     for (auto& [key, entry] : kept_) out.kept.push_back(std::move(entry));
   }
 
  private:
+  void readAll(const sqlite::Statement& statement) {
+    sqlite::StatementUse use(statement);
+    while (sqlite3_step(*use) == SQLITE_ROW) {
+      if (sqlite3_column_type(*use, 0) != SQLITE_TEXT) continue;
+      std::string key = columnBytes(*use, 0);
+      seen_.insert(key);
+      if (std::optional<SaveStore::Entry> row = validRow(*use)) kept_.emplace(key, std::move(*row));
+    }
+  }
+
+  void lookUp(const std::string& key) {
+    sqlite::StatementUse use(exact_);
+    sqlite::bindText(*use, 1, key);
+    if (sqlite3_step(*use) != SQLITE_ROW) return;
+    seen_.insert(key);
+    if (std::optional<SaveStore::Entry> row = validRow(*use)) kept_.emplace(key, std::move(*row));
+  }
+
   // Reads from one end of the gap towards the other; true when it got there
   // (or to the end of the table). last is the last key it read in the gap.
   bool scan(const sqlite::Statement& statement, const std::string& from, const Gap& gap, bool upwards,
@@ -186,25 +204,68 @@ class Salvager {
   }
 
   sqlite3* db_;
-  sqlite::Statement from_, above_, down_;
+  sqlite::Statement from_, above_, down_, exact_, allUp_, allDown_;
   std::set<std::string> seen_;
   std::map<std::string, SaveStore::Entry> kept_;
 };
 
-}  // namespace
+// The count the store keeps beside the rows; 0 when it cannot be read.
+int tallied(sqlite3* db) {
+  sqlite::Statement statement;
+  if (statement.prepare(db, save_layout::kReadTally) != SQLITE_OK) return 0;
+  sqlite::StatementUse use(statement);
+  if (sqlite3_step(*use) != SQLITE_ROW) return 0;
+  int64_t rows = sqlite3_column_int64(*use, 0);
+  return rows > 0 && rows <= INT32_MAX ? static_cast<int>(rows) : 0;
+}
 
-SalvagedSave salvageSave(const std::string& path, const SaveIdentity& identity) {
+// What one reading of the copy gives, read as pages of one size.
+SalvagedSave salvageCopy(sqlite3* db, const std::vector<std::string>& knownKeys) {
   SalvagedSave out;
-  sqlite::Database db = loadCopy(path);
-  if (!db || !isSaveOf(db.get(), identity)) return out;
   out.ours = true;
-  Salvager salvager(db.get());
+  Salvager salvager(db);
   if (!salvager.prepare()) {
     out.unreadableParts = true;
     return out;
   }
-  salvager.run(out);
+  salvager.run(knownKeys, out);
+  out.tallied = tallied(db);
+  // Rows written by a build that kept no count are not in it.
+  out.held = std::max(out.found, out.tallied);
   return out;
+}
+
+}  // namespace
+
+SalvagedSave salvageSave(const std::string& path, const SaveIdentity& identity) {
+  const std::string bytes = readAll(path);
+  const std::vector<std::string> knownKeys = identity.knownKeys ? identity.knownKeys() : std::vector<std::string>();
+  const std::unordered_set<std::string> known(knownKeys.begin(), knownKeys.end());
+  // Pages read at a wrong size can still give rows of some sort; rows under
+  // the program's own keys tell the right size (any rows, without a list).
+  auto worth = [&known](const SalvagedSave& s) {
+    if (known.empty()) return s.kept.size();
+    return static_cast<size_t>(std::count_if(s.kept.begin(), s.kept.end(),
+                                             [&known](const SaveStore::Entry& e) { return known.count(e.key) != 0; }));
+  };
+  SalvagedSave best;
+  size_t bestWorth = 0;
+  if (bytes.size() < kHeaderBytes || bytes.size() > kLargestSave) return best;
+  for (size_t pageSize : pageSizesToTry(bytes)) {
+    sqlite::Database db = openCopy(withRepairedHeader(bytes, pageSize, identity));
+    if (!db || !isSaveOf(db.get(), identity)) continue;
+    SalvagedSave attempt = salvageCopy(db.get(), knownKeys);
+    bool complete = attempt.tallied > 0 && attempt.found >= attempt.tallied;
+    size_t attemptWorth = worth(attempt);
+    if (!best.ours || attemptWorth > bestWorth) {
+      best = std::move(attempt);
+      bestWorth = attemptWorth;
+    }
+    // Only every row the file counted shows the size is right without
+    // trying the others.
+    if (complete) break;
+  }
+  return best;
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ struct SalvagedSave {
   bool ours = false;                   // a Fryvale save of a layout we know
   std::vector<SaveStore::Entry> kept;  // rows whose key, type and value are valid
   int found = 0;                       // rows read, valid or not
+  int held = 0;                        // rows the file held, as far as it still says (at least found)
+  int tallied = 0;                     // rows the file's own count gives (0: no count read)
   bool unreadableParts = false;        // some part of the table could not be read at all
 };
 

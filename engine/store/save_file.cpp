@@ -13,6 +13,7 @@ using sqlite::describe;
 
 SaveFileOpening bad(std::string reason) { return {Outcome::BadFile, nullptr, std::move(reason)}; }
 SaveFileOpening unwritable(std::string reason) { return {Outcome::Unwritable, nullptr, std::move(reason)}; }
+SaveFileOpening newer(std::string reason) { return {Outcome::Newer, nullptr, std::move(reason)}; }
 
 // Only a file SQLite cannot make sense of is set aside; any other failure
 // (no access, full disk, another program holding it) says nothing about the
@@ -93,7 +94,7 @@ SaveFileOpening checkExisting(sqlite3* db, const Identity& id, const SaveIdentit
                       static_cast<uint32_t>(id.applicationId)));
   }
   if (id.layoutVersion > save_layout::kLayoutVersion) {
-    return bad(format("it was written by a newer version of the game (layout %" PRId64 ")",
+    return newer(format("it was written by a newer version of the game (layout %" PRId64 ")",
                       id.layoutVersion));
   }
   if (id.layoutVersion != save_layout::kLayoutVersion) {
@@ -101,7 +102,7 @@ SaveFileOpening checkExisting(sqlite3* db, const Identity& id, const SaveIdentit
   }
   // Ordinary reads can pass over a damaged page; the check walks them all.
   std::string verdict;
-  int rc = queryFirst(db, "PRAGMA quick_check(1)", nullptr, &verdict);
+  int rc = queryFirst(db, "PRAGMA integrity_check(1)", nullptr, &verdict);
   if (rc != SQLITE_OK) return failure(db, rc, "checking it");
   if (verdict != "ok") {
     for (char& c : verdict) c = c == '\n' ? ' ' : c;  // one log line
@@ -119,8 +120,10 @@ SaveFileOpening checkExisting(sqlite3* db, const Identity& id, const SaveIdentit
 }
 
 int createLayout(sqlite3* db, const SaveIdentity& ours) {
-  std::string sql = format("%s; PRAGMA application_id = %" PRId32 "; PRAGMA user_version = %" PRId32,
-                           save_layout::kCreateTable, ours.applicationId, save_layout::kLayoutVersion);
+  std::string sql = format("%s; %s; INSERT INTO tally (rowid, entries) VALUES (1, 0); PRAGMA application_id = %" PRId32
+                           "; PRAGMA user_version = %" PRId32,
+                           save_layout::kCreateTable, save_layout::kCreateTally, ours.applicationId,
+                           save_layout::kLayoutVersion);
   return exec(db, sql.c_str());
 }
 
@@ -149,6 +152,7 @@ SaveFileOpening writeUnderLock(sqlite3* db, bool judgedEmpty, const SaveIdentity
   } else {
     if (judgedEmpty) verdict = checkExisting(db, id, ours);
     if (verdict.outcome == Outcome::Ready) rc = proveWritable(db);
+    if (verdict.outcome == Outcome::Ready && rc == SQLITE_OK) rc = exec(db, save_layout::kAddTally);
   }
   if (verdict.outcome == Outcome::Ready && rc == SQLITE_OK) rc = exec(db, save_layout::kCommit);
   if (verdict.outcome == Outcome::Ready && rc != SQLITE_OK) verdict = failure(db, rc, "writing it");
@@ -175,6 +179,9 @@ SaveFileOpening openSaveFile(const std::string& path, const SaveIdentity& identi
   // A garbage file opens fine and fails only at its first statement.
   Identity id;
   rc = readIdentity(raw, id);
+  // The header's own fields fail this first read too: a schema format no
+  // SQLite knows reads as a plain error, and is damage all the same.
+  if ((rc & 0xff) == SQLITE_ERROR) return bad("reading it: " + describe(raw, rc));
   if (rc != SQLITE_OK) return failure(raw, rc, "reading it");
   bool empty = id.applicationId == 0 && id.layoutVersion == 0 && id.schemaObjects == 0;
   if (!empty) {

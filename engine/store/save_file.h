@@ -13,6 +13,7 @@ struct SaveFileOpening {
     Ready,       // db is open in WAL mode with our table in place
     BadFile,     // the file is not a save of ours, or is damaged
     Unwritable,  // the location cannot be used (no access, full disk, locked)
+    Newer,       // a save of ours in a layout of a newer version: not ours to change
   };
   Outcome outcome = Outcome::Unwritable;
   sqlite::Database db;

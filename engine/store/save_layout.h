@@ -16,6 +16,18 @@ constexpr const char* kCreateTable =
     " value INTEGER NOT NULL CHECK (value BETWEEN -2147483648 AND 2147483647)"
     ") WITHOUT ROWID";
 
+// How many rows entries holds, as of the last commit. A damaged file may
+// have lost the pages of some rows; this says how many there were, so the
+// log can tell the player how much came back. Files of older builds lack it
+// until they are next opened for writing.
+constexpr const char* kCreateTally = "CREATE TABLE tally (entries INTEGER NOT NULL)";
+constexpr const char* kAddTally =
+    "CREATE TABLE IF NOT EXISTS tally (entries INTEGER NOT NULL);"
+    " INSERT INTO tally (rowid, entries) SELECT 1, (SELECT count(*) FROM entries) WHERE NOT EXISTS (SELECT 1 FROM tally)";
+constexpr const char* kSetTally = "INSERT OR REPLACE INTO tally (rowid, entries) VALUES (1, ?1)";
+constexpr const char* kCountTally = "INSERT OR REPLACE INTO tally (rowid, entries) VALUES (1, (SELECT count(*) FROM entries))";
+constexpr const char* kReadTally = "SELECT entries FROM tally WHERE rowid = 1";
+
 constexpr const char* kBegin = "BEGIN IMMEDIATE";
 constexpr const char* kCommit = "COMMIT";
 constexpr const char* kRollback = "ROLLBACK";

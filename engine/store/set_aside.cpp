@@ -1,18 +1,66 @@
 #include "engine/store/set_aside.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
 
+constexpr mode_t kCopyMode = 0644;
+constexpr size_t kChunk = 1 << 16;
+
 bool exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// A new file at to with the bytes of from, on disk before it returns.
+bool copyExactly(const std::string& from, const std::string& to, std::string& error) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kCopyMode);
+  if (out < 0) {
+    error = std::strerror(errno);
+    ::close(in);
+    return false;
+  }
+  std::vector<char> buffer(kChunk);
+  bool ok = true;
+  for (;;) {
+    ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    for (ssize_t done = 0; ok && done < got;) {
+      ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      ok = put > 0;
+      done += put > 0 ? put : 0;
+    }
+    if (!ok) break;
+  }
+  ok = ok && ::fsync(out) == 0;
+  if (!ok) error = std::strerror(errno);
+  ::close(in);
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (!ok) std::remove(to.c_str());
+  return ok;
 }
 
 // Files SQLite keeps beside a database. A log or journal left behind would be
@@ -21,7 +69,9 @@ bool exists(const std::string& path) {
 void moveCompanions(const std::string& from, const std::string& to) {
   for (const char* suffix : {"-wal", "-journal"}) {
     std::string companion = from + suffix;
-    if (exists(companion) && std::rename(companion.c_str(), (to + suffix).c_str()) != 0) {
+    std::string ignored;
+    if (exists(companion)) {
+      copyExactly(companion, to + suffix, ignored);
       std::remove(companion.c_str());
     }
   }
@@ -43,11 +93,12 @@ std::string setAside(const std::string& path, std::string& error) {
   // Two bad files within a second must not overwrite each other.
   std::string target = base;
   for (int n = 2; exists(target); ++n) target = base + "-" + std::to_string(n);
-  if (std::rename(path.c_str(), target.c_str()) != 0) {
+  if (!copyExactly(path, target, error)) return "";
+  moveCompanions(path, target);
+  if (::truncate(path.c_str(), 0) != 0) {
     error = std::strerror(errno);
     return "";
   }
-  moveCompanions(path, target);
   return target;
 }
 

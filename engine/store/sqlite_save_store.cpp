@@ -32,6 +32,7 @@ int SqliteSaveStore::prepareStatements() {
       {&begin_, save_layout::kBegin},           {&commit_, save_layout::kCommit},
       {&rollback_, save_layout::kRollback},     {&selectOne_, save_layout::kSelectOne},
       {&selectAll_, save_layout::kSelectAll},   {&upsert_, save_layout::kUpsert},
+      {&setTally_, save_layout::kSetTally},     {&countTally_, save_layout::kCountTally},
   };
   for (const auto& [statement, sql] : all) {
     int rc = statement->prepare(db_.get(), sql);
@@ -125,6 +126,7 @@ int SqliteSaveStore::writePending() {
     rc = sqlite3_step(*use);
     if (rc != SQLITE_DONE) break;
   }
+  if (rc == SQLITE_DONE) rc = writeTally();
   if (rc == SQLITE_DONE) {
     sqlite::StatementUse use(commit_);
     rc = sqlite3_step(*use);
@@ -137,6 +139,19 @@ int SqliteSaveStore::writePending() {
     sqlite3_step(*use);
   }
   return rc;
+}
+
+// Inside the flush's transaction, so the count always matches the rows.
+int SqliteSaveStore::writeTally() {
+  if (!savedLoaded_) {
+    sqlite::StatementUse use(countTally_);
+    return sqlite3_step(*use);
+  }
+  size_t rows = saved_.size();
+  for (const auto& entry : pending_) rows += saved_.count(entry.first) == 0 ? 1 : 0;
+  sqlite::StatementUse use(setTally_);
+  sqlite3_bind_int64(*use, 1, static_cast<sqlite3_int64>(rows));
+  return sqlite3_step(*use);
 }
 
 void SqliteSaveStore::flush() {

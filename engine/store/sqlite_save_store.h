@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/save_store.h"
+#include "engine/store/save_owner.h"
 #include "engine/store/sqlite_handles.h"
 #include "engine/store/stored_value.h"
 
@@ -18,6 +19,9 @@ class SqliteSaveStore final : public SaveStore {
   // Takes a database that openSaveFile found ready. Null, with the reason,
   // if the statements cannot be prepared.
   static std::unique_ptr<SqliteSaveStore> create(std::string path, sqlite::Database db, std::string& error);
+
+  // Keeps the save owned for as long as the store is open.
+  void holdOwnership(SaveOwnership owner) { owner_ = std::move(owner); }
 
   // Closing saves writes not yet flushed.
   ~SqliteSaveStore() override;
@@ -36,14 +40,17 @@ class SqliteSaveStore final : public SaveStore {
   int prepareStatements();
   bool lookup(const std::string& key, StoredValue& out);
   int writePending();
+  int writeTally();
   void readFailed(int rc);
   // Reads every saved row once, so that later reads need no query.
   void loadSaved();
 
   std::string path_;
+  // Declared first, so it is let go last: once the file is closed.
+  SaveOwnership owner_;
   // Declared before the statements: they are finalized first.
   sqlite::Database db_;
-  sqlite::Statement begin_, commit_, rollback_, selectOne_, selectAll_, upsert_;
+  sqlite::Statement begin_, commit_, rollback_, selectOne_, selectAll_, upsert_, setTally_, countTally_;
   // Written since the last successful flush.
   std::map<std::string, StoredValue> pending_;
   // What the file holds, read at open and kept up to date by each flush.

@@ -24,6 +24,7 @@ class WrittenBackStore final : public SaveStore {
   std::vector<Entry> entries() override { return inner_->entries(); }
   bool persistent() const override { return inner_->persistent(); }
   const std::string& path() const override { return inner_->path(); }
+  Standing standing() const override { return inner_->standing(); }
 
  private:
   std::unique_ptr<SaveStore> inner_;

@@ -13,6 +13,7 @@ EM_JS(void, fv_place_canvas, (int x, int y, int width, int height, float scale),
       { FV.placeCanvas(x, y, width, height, scale); });
 EM_JS(float, fv_begin_frame, (float winWidth, float winHeight), { return FV.beginFrame(winWidth, winHeight); });
 EM_JS(void, fv_veil, (float alpha), { FV.veil(alpha); });
+EM_JS(void, fv_end_frame, (), { FV.endFrame(); });
 
 EM_JS(int, fv_picture, (const char* path, const char* name),
       { return FV.picture(UTF8ToString(path), UTF8ToString(name)); });

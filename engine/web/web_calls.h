@@ -17,6 +17,8 @@ void fv_place_canvas(int x, int y, int width, int height, float scale);
 // Clears the canvas; returns its pixels per game point.
 float fv_begin_frame(float winWidth, float winHeight);
 void fv_veil(float alpha);
+// After a frame's last draw (the page times its frames).
+void fv_end_frame();
 
 int fv_picture(const char* path, const char* name);
 void fv_drop(int handle);

@@ -46,6 +46,7 @@ void WebRenderer::drawFrame(Director& director) {
   float veil = director.veilAlpha();
   if (veil > 0) fv_veil(veil);
   labels_.endFrame();
+  fv_end_frame();
 }
 
 void WebRenderer::drawItem(const DrawItem& item) {

@@ -31,6 +31,12 @@ var FV = {
     }
   },
 
+  // The session so far as a scenario that fryvale-sim replays to the state
+  // the page is in now (its first line gives the runner's command line).
+  record: function () {
+    return Module['_fryvale_web_record'] ? UTF8ToString(Module['_fryvale_web_record']()) : '';
+  },
+
   // ---- start-up: save folder, fonts, save lock; then the engine begins ----
   boot: function () {
     FV.canvas = document.getElementById('game');
@@ -58,7 +64,42 @@ var FV = {
       // The game lays itself out once, for the page as it is now.
       Module._fryvale_web_begin(owner ? 1 : 0, window.innerWidth, window.innerHeight);
       FV.showing();
+      setInterval(FV.wake.update, FV.wake.LOOK_MS);
     });
+  },
+
+  // ---- the screen kept awake while a level is being played ----
+  // The game says when it wants it (a level running: not paused, no result
+  // yet, the page seen); the lock is asked for then and released as soon as
+  // it does not. The browser itself drops the lock when the page is hidden;
+  // it is asked for again when the page is back.
+  wake: {
+    LOOK_MS: 250,
+    lock: null,
+    asking: false,
+    refused: false,
+    update: function () {
+      var W = FV.wake;
+      if (!FV.started || !navigator.wakeLock) return;
+      var wanted = !document.hidden && Module._fryvale_web_wants_awake() === 1;
+      if (wanted && !W.lock && !W.asking) {
+        W.asking = true;
+        navigator.wakeLock.request('screen').then(function (lock) {
+          W.asking = false;
+          W.lock = lock;
+          lock.addEventListener('release', function () { if (W.lock === lock) W.lock = null; });
+          W.update();
+        }, function (e) {
+          W.asking = false;
+          if (!W.refused) FV.log('the screen may go dark during a level: ' + e);
+          W.refused = true;
+        });
+      } else if (!wanted && W.lock) {
+        var lock = W.lock;
+        W.lock = null;
+        lock.release();
+      }
+    }
   },
 
   // ---- the page's shape ----
@@ -190,6 +231,7 @@ var FV = {
     document.addEventListener('visibilitychange', function () {
       if (!FV.started) return;
       FV.showing();
+      FV.wake.update();
       if (document.hidden) FV.save.writeBack();
     });
     window.addEventListener('pagehide', function () {
@@ -221,9 +263,15 @@ var FV = {
     c.style.top = y / FV.dpr + 'px';
   },
   beginFrame: function (winW, winH) {
+    FV.frameStart = performance.now();
     FV.winW = winW;
     FV.winH = winH;
     FV.frames++;
+    if (FV.copiesFor !== FV.placed) {
+      // Every picture is drawn at a new size now.
+      FV.dropCopies();
+      FV.copiesFor = FV.placed;
+    }
     var g = FV.ctx;
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.globalAlpha = 1;
@@ -231,6 +279,85 @@ var FV = {
     g.fillStyle = '#000';
     g.fillRect(0, 0, FV.canvas.width, FV.canvas.height);
     return FV.scale;
+  },
+
+  // The main thread's time of the last frames, for the page's test, and
+  // (when asked) the draws of one frame, to replay them plainly beside.
+  FRAME_TIMES: 240,
+  frameTimes: [],
+  endFrame: function () {
+    // Timed with the pixels really drawn, as the replay below is.
+    if (FV.timing) FV.ctx.getImageData(0, 0, 1, 1);
+    FV.frameTimes.push(performance.now() - FV.frameStart);
+    if (FV.frameTimes.length > FV.FRAME_TIMES) FV.frameTimes.shift();
+    if (FV.recording) {
+      FV.recorded = FV.recording;
+      FV.recording = null;
+    }
+    if (FV.copiedPixels > FV.MOST_COPIED_PIXELS) FV.dropCopies();
+    if (FV.frames % 60 === 0) {
+      for (var key in FV.copyFrames) if (FV.copyFrames[key] < FV.frames - 1) delete FV.copyFrames[key];
+    }
+  },
+  // The next frame's draws are kept (FV.record() is the session's scenario).
+  recordDraws: function () { FV.recording = []; FV.recorded = null; },
+  // Draws the recorded frame times over as a newcomer would, each picture
+  // scaled and tinted by the canvas as it goes; the median time a frame.
+  replayPlainly: function (times) {
+    var g = FV.ctx, took = [];
+    for (var k = 0; k < times; k++) {
+      var start = performance.now();
+      g.setTransform(1, 0, 0, 1, 0, 0);
+      g.globalAlpha = 1;
+      g.globalCompositeOperation = 'source-over';
+      g.fillStyle = '#000';
+      g.fillRect(0, 0, FV.canvas.width, FV.canvas.height);
+      FV.recorded.forEach(function (d) {
+        g.setTransform(d.m[0], d.m[1], d.m[2], d.m[3], d.m[4], d.m[5]);
+        g.globalAlpha = d.a / 255;
+        g.globalCompositeOperation = d.additive ? 'lighter' : 'source-over';
+        g.drawImage(d.src, d.sx, d.sy, d.sw, d.sh, d.x, d.y, d.w, d.h);
+      });
+      g.getImageData(0, 0, 1, 1);  // the pixels are really drawn
+      took.push(performance.now() - start);
+    }
+    return FV.median(took);
+  },
+  median: function (values) {
+    var v = values.slice().sort(function (a, b) { return a - b; });
+    return v.length ? v[Math.floor(v.length / 2)] : 0;
+  },
+
+  // ---- pictures kept at their drawn size ----
+  // The canvas scales and smooths a picture on every draw; a copy already at
+  // its drawn size (and tint) is a plain copy of pixels. Made the second
+  // frame running that a picture's part is drawn upright at one size; all go
+  // when the canvas changes size or they hold too many pixels.
+  MOST_COPIED_PIXELS: 8 * 1024 * 1024,
+  copiedPixels: 0,
+  copyFrames: {},
+  dropCopies: function () {
+    FV.handles.forEach(function (p) { if (p) p.copies = {}; });
+    FV.copyFrames = {};
+    FV.copiedPixels = 0;
+  },
+  copyOf: function (p, h, img, tint, sx, sy, sw, sh, w, hgt, flipX, flipY) {
+    var key = [h, tint, sx, sy, sw, sh, w, hgt, flipX, flipY].join();
+    if (!p.copies) p.copies = {};
+    var copy = p.copies[key];
+    if (copy) return copy;
+    var seen = FV.copyFrames[key];
+    FV.copyFrames[key] = FV.frames;
+    if (seen !== FV.frames - 1) return null;
+    copy = document.createElement('canvas');
+    copy.width = w;
+    copy.height = hgt;
+    var x = copy.getContext('2d');
+    x.setTransform(flipX ? -1 : 1, 0, 0, flipY ? -1 : 1, flipX ? w : 0, flipY ? hgt : 0);
+    x.drawImage(img, sx, sy, sw, sh, 0, 0, w, hgt);
+    p.copies[key] = copy;
+    FV.copiedPixels += w * hgt;
+    return copy;
   },
 
   veil: function (alpha) {
@@ -345,6 +472,24 @@ var FV = {
     var sw = src.width, sh = src.height;
     var sx = u0 * sw, sy = v0 * sh, sWidth = (u1 - u0) * sw, sHeight = (v1 - v0) * sh;
     if (sWidth <= 0 || sHeight <= 0) return;
+    if (FV.recording) {
+      FV.recording.push({ src: src, m: Array.from(m), sx: sx, sy: sy, sw: sWidth, sh: sHeight, x: x, y: y, w: w, h: hgt,
+                          a: a, additive: additive });
+    }
+    if (m[1] === 0 && m[2] === 0) {
+      // Upright: the copy at the drawn size, on whole pixels.
+      var left = Math.round(m[0] * x + m[4]), right = Math.round(m[0] * (x + w) + m[4]);
+      var top = Math.round(m[3] * y + m[5]), bottom = Math.round(m[3] * (y + hgt) + m[5]);
+      var cw = Math.abs(right - left), ch = Math.abs(bottom - top);
+      var tint = (src === p.hd ? 'h' : '') + (img === src ? '' : r + ',' + g + ',' + b);
+      var copy = cw > 0 && ch > 0 ? FV.copyOf(p, h, img, tint, Math.round(sx), Math.round(sy), Math.round(sWidth),
+                                             Math.round(sHeight), cw, ch, right < left, bottom < top) : null;
+      if (copy) {
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        c.drawImage(copy, Math.min(left, right), Math.min(top, bottom));
+        return;
+      }
+    }
     c.drawImage(img, sx, sy, sWidth, sHeight, x, y, w, hgt);
   },
 

@@ -2,6 +2,7 @@
 // Every save-store key, spelled exactly as stored (the historical spellings
 // "globle", "Tomatoo", "Cabage", "Sos" and "Togal" are part of every save).
 #include <string>
+#include <vector>
 
 namespace fryvale::keys {
 
@@ -70,5 +71,9 @@ inline constexpr KeyDefault kFurtherDefaults[] = {
 };
 
 inline constexpr int kLevelCount = 1000;
+
+// Every key a launched save holds: the marker, the coins, both per-level
+// families and the keys after them.
+std::vector<std::string> allKeys();
 
 }  // namespace fryvale::keys

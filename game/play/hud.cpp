@@ -1,7 +1,6 @@
-// The HUD of the play area and its two popups made at creation: the top
-// status row, the served counter, the hidden pause popup and the level-start
-// popup that slides through during the first five seconds; the two click
-// sounds and the press of the sprite buttons.
+// The HUD of the play area made at creation: the top status row, the served
+// counter and the level-start popup that slides through during the first
+// five seconds; the two click sounds.
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/app/clicked_sound.h"
@@ -54,36 +53,6 @@ void PlayArea::buildSparkle() {
   layout::standardScale(sparkle);
   addChild(sparkle, 50);
   sparkle->stopSystem();
-}
-
-// Hidden by a horizontal scale of 0 until funPauseShow opens it.
-void PlayArea::buildPausePopup() {
-  pauseShade = engine::Sprite::create("bg_popup.png");
-  layout::place(pauseShade, 512, 384);
-  pauseShade->setScale(0, fryvale::scaleY);
-  addChild(pauseShade, 1000);
-
-  pausePanel = engine::Sprite::create("pause_pop.png");
-  layout::place(pausePanel, 512, 384);
-  pausePanel->setScale(0, fryvale::scaleY);
-  addChild(pausePanel, 1000);
-
-  resumeButton = engine::MenuItemImage::create(
-      "p_resume_button.png", "p_resume_button.png", [this](engine::Node*) { funPauseHide(); }, "funPauseHide");
-  restartButton = engine::MenuItemImage::create(
-      "p_restart_button.png", "p_restart_button.png", [this](engine::Node*) { Restart(); }, "Restart");
-  homeButton = engine::MenuItemImage::create(
-      "p_main_menu_button.png", "p_main_menu_button.png", [this](engine::Node*) { goHomePause(); },
-      "goHomePause");
-  layout::place(resumeButton, 512, 500);
-  layout::place(restartButton, 512, 355);
-  layout::place(homeButton, 512, 210);
-  for (auto* item : {resumeButton, restartButton, homeButton}) item->setScale(0, fryvale::scaleY);
-
-  // At the window origin, so the items' places count as window points.
-  pauseMenu = engine::Menu::create(resumeButton, restartButton, homeButton);
-  pauseMenu->setPosition(0, 0);
-  addChild(pauseMenu, 1200);
 }
 
 void PlayArea::buildTopRow() {

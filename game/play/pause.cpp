@@ -1,4 +1,4 @@
-// Stopping play: the pause button, the pause popup and its home button, and
+// Stopping play: the pause button, the pause popup with its buttons, and
 // the back key, which leaves at once.
 #include "engine/action.h"
 #include "engine/director.h"
@@ -10,6 +10,36 @@
 #include "game/play/play_area.h"
 
 namespace fryvale {
+
+// Hidden by a horizontal scale of 0 until funPauseShow opens it.
+void PlayArea::buildPausePopup() {
+  pauseShade = engine::Sprite::create("bg_popup.png");
+  layout::place(pauseShade, 512, 384);
+  pauseShade->setScale(0, fryvale::scaleY);
+  addChild(pauseShade, 1000);
+
+  pausePanel = engine::Sprite::create("pause_pop.png");
+  layout::place(pausePanel, 512, 384);
+  pausePanel->setScale(0, fryvale::scaleY);
+  addChild(pausePanel, 1000);
+
+  resumeButton = engine::MenuItemImage::create(
+      "p_resume_button.png", "p_resume_button.png", [this](engine::Node*) { funPauseHide(); }, "funPauseHide");
+  restartButton = engine::MenuItemImage::create(
+      "p_restart_button.png", "p_restart_button.png", [this](engine::Node*) { Restart(); }, "Restart");
+  homeButton = engine::MenuItemImage::create(
+      "p_main_menu_button.png", "p_main_menu_button.png", [this](engine::Node*) { goHomePause(); },
+      "goHomePause");
+  layout::place(resumeButton, 512, 500);
+  layout::place(restartButton, 512, 355);
+  layout::place(homeButton, 512, 210);
+  for (auto* item : {resumeButton, restartButton, homeButton}) item->setScale(0, fryvale::scaleY);
+
+  // At the window origin, so the items' places count as window points.
+  pauseMenu = engine::Menu::create(resumeButton, restartButton, homeButton);
+  pauseMenu->setPosition(0, 0);
+  addChild(pauseMenu, 1200);
+}
 
 // Touches stop at once; the popup follows a second later.
 void PlayArea::pressPauseButton() {

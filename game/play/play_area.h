@@ -17,7 +17,7 @@
 //   cola_fries.cpp   cola dispenser (funSoda) and deep fryer (funChips)
 //   assembly.cpp     assembly slots, bun trays, toppings
 //   supplies.cpp     dustbin, cupcakes, condiments
-//   hud.cpp          HUD, pause and level-start popups, the two click sounds
+//   hud.cpp          HUD, level-start popup, the two click sounds
 //   coins.cpp        seat coins, payout, score, stars, funCoinCount
 //   pause.cpp        the pause button, the pause popup, the back key
 //   pause_keys.cpp   the desktop's pause keys
@@ -32,7 +32,9 @@
 //   hints.cpp        whether this level gets the hint hand (hint_hand.cpp)
 // Places shared by set-up and play are in kitchen_places.h; the placing and
 // store-reading helpers in layout_helpers.h; the stations' opacity states in
-// station_states.h and the pieces of their timed runs in run_helpers.h.
+// station_states.h and the pieces of their timed runs in run_helpers.h; the
+// depth that marks the item under the finger in held_item.h; a level's
+// target score and seconds in level_target.h.
 #include <functional>
 
 #include "engine/action.h"

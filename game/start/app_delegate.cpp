@@ -27,7 +27,10 @@ bool AppDelegate::launchFinished() {
   auto& store = director.store();
   bool setUp = store.getBool(keys::isRunMoreThanOnce);
   engine::log("Demo : %d", setUp ? 1 : 0);
-  if (!setUp) writeFirstRunDefaults(store);
+  // A save rebuilt from a damaged file may have lost rows the kitchen needs
+  // (a cola machine of level 0 has no outlet); the defaults fill in only
+  // what is missing, so they never undo the player's progress.
+  if (!setUp || store.standing().rebuilt) writeFirstRunDefaults(store);
   engine::log("Demo_2 : %d", store.getInt(keys::globleBurger));
 
   director.runWithScene(MainScreen::scene());

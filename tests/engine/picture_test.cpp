@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,51 @@ TEST_F(Pictures, BadFilesAreTreatedAsMissing) {
   EXPECT_FALSE(engine::readPngSize(assets.file("broken.png"), w, h));
   EXPECT_FALSE(engine::readPngSize(assets.file("nothing_here.png"), w, h));
 }
+
+// Each unusable picture is one line saying what is wrong with it, and a
+// placeholder; a whole PNG with a few bytes after its end is a picture.
+struct PictureFileCase {
+  const char* name;
+  const char* instead;  // the file's bytes, or null for a whole 40 x 30 PNG
+  int keep;             // of the PNG: 0 all, N > 0 its first N bytes, N < 0 all but its last -N
+  const char* append;   // bytes written after those
+  const char* said;    // "" when it is a picture
+};
+
+class PictureFiles : public EngineTest, public ::testing::WithParamInterface<PictureFileCase> {};
+
+TEST_P(PictureFiles, EachUnusableOneIsSaidOnce) {
+  const PictureFileCase& c = GetParam();
+  writePng(assets.file("whole.png"), 40, 30);
+  std::string bytes;
+  {
+    std::ifstream in(assets.file("whole.png"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (c.keep != 0) bytes.resize(c.keep > 0 ? static_cast<size_t>(c.keep) : bytes.size() - static_cast<size_t>(-c.keep));
+  if (c.instead != nullptr) bytes = c.instead;
+  writeText(assets.file("shown.png"), bytes + c.append);
+  for (int k = 0; k < 3; ++k) scene->addChild(engine::Sprite::create("shown.png"));
+  engine::Texture* t = d.textureCache().find("shown.png");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->isPlaceholder(), *c.said != '\0');
+  EXPECT_EQ(log.countContaining("shown.png"), *c.said != '\0' ? 1 : 0);
+  if (*c.said != '\0') {
+    EXPECT_EQ(log.countContaining(c.said), 1);
+  }
+  EXPECT_EQ(log.countContaining("missing picture"), 0) << "the file is there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PictureFiles,
+    ::testing::Values(PictureFileCase{"Whole", nullptr, 0, "", ""},
+                      PictureFileCase{"BytesAfterTheEnd", nullptr, 0, "trailing", ""},
+                      PictureFileCase{"Garbage", "GIF89a and then some bytes of no PNG", 0, "", "is not a PNG"},
+                      PictureFileCase{"Empty", "", 0, "", "is not a PNG"},
+                      PictureFileCase{"HeaderOnly", nullptr, 33, "", "is cut short"},
+                      PictureFileCase{"CutInItsData", nullptr, 50, "", "is cut short"},
+                      PictureFileCase{"LastChunkCut", nullptr, -2, "", "is cut short"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pictures, TheCacheLoadsEachNameOnce) {
   engine::TextureCache& cache = d.textureCache();

@@ -15,6 +15,9 @@ namespace {
 
 class Services : public EngineTest {};
 
+// The first bytes of a WAV file, enough for the audio to take it for one.
+const std::string kWaveHead("RIFF\x24\0\0\0WAVEfmt ", 16);
+
 TEST_F(Services, QueuedValuesComeFirstThenTheGenerator) {
   engine::Random& r = d.random();
   r.seed(9);
@@ -129,7 +132,7 @@ TEST(HeadlessAudioHeld, KeepsOnlyTheEffectsSinceTheLastTake) {
 }
 
 TEST_F(Services, MissingSoundsAreLoggedOnceAndStillRecorded) {
-  writeText(assets.file("here.wav"), "RIFF");
+  writeText(assets.file("here.wav"), kWaveHead);
   audio->setAssetDir(assets.path());
   engine::Audio& a = d.audio();
   a.playEffect("here.wav");
@@ -140,6 +143,25 @@ TEST_F(Services, MissingSoundsAreLoggedOnceAndStillRecorded) {
   EXPECT_EQ(log.countContaining("gone.wav"), 1);
   EXPECT_EQ(log.countContaining("gone_music.mp3"), 1);
   EXPECT_EQ(audio->requests().size(), 4u);
+}
+
+// A file that is there but holds no sound is said once, unlike one that
+// does, whatever its name says.
+TEST_F(Services, UnreadableSoundsAreLoggedOnce) {
+  writeText(assets.file("tap.mp3"), kWaveHead);
+  writeText(assets.file("noise.wav"), "<html>404</html>");
+  writeText(assets.file("empty.mp3"), "");
+  audio->setAssetDir(assets.path());
+  engine::Audio& a = d.audio();
+  for (int k = 0; k < 3; ++k) {
+    a.playEffect("tap.mp3");
+    a.playEffect("noise.wav");
+    a.playBackgroundMusic("empty.mp3", true);
+  }
+  EXPECT_EQ(log.countContaining("tap.mp3"), 0);
+  EXPECT_EQ(log.countContaining("sound \"noise.wav\" is unreadable"), 1);
+  EXPECT_EQ(log.countContaining("sound \"empty.mp3\" is unreadable"), 1);
+  EXPECT_EQ(log.countContaining("missing"), 0);
 }
 
 TEST_F(Services, LogSinkCapturesEachLineAsFormatted) {

@@ -63,5 +63,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"--record", "bug.txt", "--screenshot", "a.png", "--scenario", "b.txt"}, false, 0, 0,
                                "", "", ""}));
 
+// The desktop game and fryvale-sim read --size by one rule and say its range.
+struct SizeMessage {
+  const char* size;
+  const char* error;  // "" when accepted
+};
+
+class DesktopSizeMessage : public ::testing::TestWithParam<SizeMessage> {};
+
+TEST_P(DesktopSizeMessage, SaysTheRange) {
+  const char* argv[] = {"fryvale", "--size", GetParam().size};
+  DesktopOptions o;
+  std::string error;
+  EXPECT_EQ(parseDesktopOptions(3, argv, o, &error), *GetParam().error == '\0');
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DesktopSizeMessage,
+    ::testing::Values(SizeMessage{"16x16", ""}, SizeMessage{"16384x16384", ""},
+                      SizeMessage{"1x1", "--size: width 1 is out of range 16..16384"},
+                      SizeMessage{"99999x99999", "--size: width 99999 is out of range 16..16384"},
+                      SizeMessage{"1024x16385", "--size: height 16385 is out of range 16..16384"},
+                      SizeMessage{"big", "--size wants WxH, two whole numbers 16..16384, not 'big'"}));
+
 }  // namespace
 }  // namespace fryvale::testing

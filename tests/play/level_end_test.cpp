@@ -105,6 +105,8 @@ TEST_P(Result, ShowsAndSavesTheLevel) {
   for (int k = 0; k < 3; ++k) p.starLit[k]->setScale(k < c.litStars ? scaleX : 0, k < c.litStars ? scaleY : 0);
   auto& director = engine::Director::instance();
   std::vector<std::string> ops;
+  // One store owns a save at a time: the runner's lets go of it first.
+  director.setStore(engine::SaveStore::openInMemory());
   director.setStore(std::make_unique<test_support::RecordingStore>(
       engine::SaveStore::open(run.runner().savePath(), kSaveIdentity), ops));
   run.runner().headlessAudio()->clearRequests();

@@ -451,6 +451,8 @@ TEST_F(Hands, RefillCommitsCoinsAndStockByOneFlush) {
   open(kFullKitchen + "store int globleRemainCupcake 0\nstore int globleCoin 100\n");
   std::vector<std::string> calls;
   auto& director = engine::Director::instance();
+  // One store owns a save at a time: the runner's lets go of it first.
+  director.setStore(engine::SaveStore::openInMemory());
   director.setStore(std::make_unique<test_support::RecordingStore>(
       engine::SaveStore::open(run.runner().savePath(), kSaveIdentity), calls));
   tap(p().refillButton);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +72,8 @@ TEST_P(AudioDevice, StateIsKeptAndFilesAreLoggedOnce) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
   }
   engine::setLogSink({});
-  EXPECT_EQ(linesWith(lines, "no such sound.wav"), GetParam().device ? 1 : 0);
+  // Said once with a device or without.
+  EXPECT_EQ(linesWith(lines, "no such sound.wav"), 1);
   EXPECT_EQ(linesWith(lines, "no audio device"), GetParam().device ? 0 : 1);
   EXPECT_EQ(linesWith(lines, "could not be read"), 0) << "every shipped sound should decode";
 }
@@ -97,9 +99,40 @@ TEST_P(GameWithSound, RunsOnWithEverySoundFileMissing) {
   ASSERT_NE(runner.screen(), nullptr);
   EXPECT_STREQ(runner.screen()->screenName(), "LevelScene");
   EXPECT_GT(meanBrightness(frame.draw()), 20);
-  EXPECT_EQ(linesWith(runner.log(), "missing sound \"2home_music.mp3\""), GetParam().device ? 1 : 0);
+  EXPECT_EQ(linesWith(runner.log(), "missing sound \"2home_music.mp3\""), 1);
   engine::Director::instance().setAudio(nullptr);
 }
+
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class UnreadableSound : public AudioDevice {};
+
+// A file that holds no sound is said once, as effect or as music, device or
+// not; the game plays on without it.
+TEST_P(UnreadableSound, IsLoggedOnceAndPlaysNothing) {
+  TempFolder folder;
+  writeBytes(folder.file("noise.wav"), std::string(4096, '\x5a'));
+  writeBytes(folder.file("noise.mp3"), "<html>not found</html>");
+  std::vector<std::string> lines;
+  engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+  {
+    engine::sdl::SdlAudio audio(folder.path());
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(audio.playEffect("noise.wav", false, 1, 0, 1), 0u);
+      audio.playBackgroundMusic("noise.mp3", true);
+      audio.stopBackgroundMusic();
+    }
+  }
+  engine::setLogSink({});
+  EXPECT_EQ(linesWith(lines, "noise.wav"), 1);
+  EXPECT_EQ(linesWith(lines, "noise.mp3"), 1);
+  EXPECT_EQ(linesWith(lines, "missing"), 0) << "the files are there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, UnreadableSound,
+                         ::testing::Values(DeviceCase{"DummyDevice", "dummy", true},
+                                           DeviceCase{"NoDevice", "no_such_audio_driver", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Drivers, GameWithSound,
                          ::testing::Values(DeviceCase{"DummyDevice", "dummy", true},

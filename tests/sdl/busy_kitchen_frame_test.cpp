@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/sdl/picture_store.h"
 #include "offscreen_frame.h"
 #include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
@@ -20,9 +21,15 @@ namespace {
 constexpr const char* kReference = FRYVALE_SOURCE_DIR "/tests/sdl/reference/busy_kitchen_1024x768.png";
 // Mean difference of r, g and b over the frame, in levels of 255.
 constexpr double kMostMeanDifference = 3;
-// Mean difference over any one patch of kPatch x kPatch pixels.
+// Mean difference over any one patch of kPatch x kPatch pixels: a picture
+// cut to its shown pixels is resampled from a slightly different place (up
+// to half a pixel), which sharp text shows; a missing or misplaced picture
+// is far more.
 constexpr int kPatch = 32;
-constexpr double kMostPatchDifference = 24;
+constexpr double kMostPatchDifference = 40;
+
+// Most pictures are drawn from their copies and need not be held.
+constexpr size_t kMostPictureBytesLeft = size_t{8} << 20;
 
 struct Comparison {
   double mean = 0, worstPatch = 0;
@@ -68,21 +75,32 @@ TEST(BusyKitchenFrame, MatchesTheKeptPictureWithinAFewLevels) {
   OffscreenFrame frame(points);
   ASSERT_TRUE(frame.ok()) << frame.error();
   ASSERT_EQ(runner.runScript("launch\n" + sim::fullyUpgradedStoreLines() + "open PlayArea 20\nwait 25\n"), "");
-  engine::sdl::FramePixels drawn = frame.draw();
-  ASSERT_EQ(drawn.width, 1024);
-  ASSERT_EQ(drawn.height, 768);
-
   SDL_Surface* loaded = IMG_Load(kReference);
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
   ASSERT_NE(reference, nullptr);
-  ASSERT_EQ(reference->w, drawn.width);
-  ASSERT_EQ(reference->h, drawn.height);
-  Comparison c = compare(drawn, reference);
+  // The first frame draws pictures scaled as it goes; later ones draw the
+  // copies kept at their drawn size, and then with the pictures themselves
+  // let go.
+  struct Stage {
+    const char* name;
+    int framesBefore;
+  };
+  const int letGo = 3 * static_cast<int>(engine::sdl::PictureStore::kLetGoAfterFrames);
+  for (Stage stage : {Stage{"the first frame", 0}, Stage{"a later frame", 1}, Stage{"its pictures let go", letGo}}) {
+    for (int i = 0; i < stage.framesBefore; ++i) frame.draw();
+    engine::sdl::FramePixels drawn = frame.draw();
+    ASSERT_EQ(drawn.width, reference->w);
+    ASSERT_EQ(drawn.height, reference->h);
+    Comparison c = compare(drawn, reference);
+    EXPECT_LE(c.mean, kMostMeanDifference) << stage.name;
+    EXPECT_LE(c.worstPatch, kMostPatchDifference)
+        << stage.name << ": the patch at " << c.worstX << "," << c.worstY << " from the top left";
+  }
+  EXPECT_GT(frame.renderer().scaledCopies().copies(), 0u);
+  EXPECT_LT(frame.renderer().pictures().bytes(), kMostPictureBytesLeft);
   SDL_FreeSurface(reference);
-  EXPECT_LE(c.mean, kMostMeanDifference) << "worst patch " << c.worstPatch;
-  EXPECT_LE(c.worstPatch, kMostPatchDifference) << "the patch at " << c.worstX << "," << c.worstY << " from the top left";
 }
 
 }  // namespace

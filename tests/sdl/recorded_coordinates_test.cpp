@@ -9,13 +9,13 @@
 #include <cmath>
 #include <string>
 
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 
 namespace fryvale::testing {
 namespace {
 
-using desktop::designCoordinate;
-using desktop::shortestFloat;
+using record::designCoordinate;
+using record::shortestFloat;
 
 // As the scenario reader does: a double, then a float.
 float readBack(const std::string& text) {

@@ -24,7 +24,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fryvale/desktop_session.h"
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 #include "tools/sim/dump.h"
 #include "tools/sim/runner.h"
 
@@ -198,7 +198,7 @@ class RecordedSession : public ::testing::Test {
     s.assetDir = FRYVALE_ASSET_DIR;
     s.seed = 3141592653u;
     std::string error;
-    s.recorder = desktop::SessionRecorder::open(recording, &error);
+    s.recorder = record::SessionRecorder::open(recording, &error);
     EXPECT_NE(s.recorder, nullptr) << error;
     s.now = [this] { return now_; };
     return s;

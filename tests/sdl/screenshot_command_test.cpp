@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/save_store.h"
+#include "game/app/save_identity.h"
 #include "offscreen_frame.h"
 #include "shell_command.h"
 
@@ -44,6 +46,44 @@ TEST_F(FryvaleCommand, AScreenshotOfTheLevelSelectIsAPngOfTheWindowsSize) {
   EXPECT_EQ(picture->w, 800);
   EXPECT_EQ(picture->h, 600);
   SDL_FreeSurface(picture);
+}
+
+// The mean brightness of the bottom rows of a picture file, 0..255.
+double bottomBrightness(const std::string& png, int rows) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (loaded == nullptr) return -1;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return -1;
+  double sum = 0;
+  for (int y = rgba->h - rows; y < rgba->h; ++y) {
+    const auto* line = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) sum += (line[4 * x] + line[4 * x + 1] + line[4 * x + 2]) / 3.0;
+  }
+  double mean = sum / (static_cast<double>(rows) * rgba->w);
+  SDL_FreeSurface(rgba);
+  return mean;
+}
+
+// A game that plays without saving says so on screen: a dark band with a
+// line of text along the bottom, over the road of the title screen.
+TEST_F(FryvaleCommand, OnASaveAnotherGameOwnsTheFrameSaysItPlaysWithoutSaving) {
+  std::string scenario = write("title.txt", "launch\nwait 0.5\n");
+  const std::string save = folder.path() + "/save.db";
+  const std::string free = folder.path() + "/free.png", held = folder.path() + "/held.png";
+  Outcome own = runFryvale("--screenshot " + free + " --scenario " + scenario + " --save " + save);
+  ASSERT_EQ(own.status, 0) << own.output;
+  EXPECT_EQ(own.output.find("in use by another"), std::string::npos) << own.output;
+
+  auto owner = engine::SaveStore::open(save, kSaveIdentity);
+  ASSERT_TRUE(owner->persistent());
+  Outcome second = runFryvale("--screenshot " + held + " --scenario " + scenario + " --save " + save);
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_NE(second.output.find("is in use by another running Fryvale"), std::string::npos) << second.output;
+  constexpr int kBand = 20;
+  double plain = bottomBrightness(free, kBand), noticed = bottomBrightness(held, kBand);
+  EXPECT_GT(plain, 100) << "the title screen's road and grass";
+  EXPECT_LT(noticed, plain * 0.75) << "no band along the bottom";
 }
 
 struct RefusalCase {

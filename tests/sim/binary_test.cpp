@@ -97,12 +97,12 @@ TEST_F(BinaryTest, BadOptionsExitWithTwoAndTheReason) {
     const char* args;
     const char* err;  // the first line of stderr
   };
-  for (Case c : {Case{"--size infx768 -", "fryvale-sim: --size wants WxH, two whole numbers 1..16384, not 'infx768'"},
+  for (Case c : {Case{"--size infx768 -", "fryvale-sim: --size wants WxH, two whole numbers 16..16384, not 'infx768'"},
                  Case{"--size 1024.5x768 -",
-                      "fryvale-sim: --size wants WxH, two whole numbers 1..16384, not '1024.5x768'"},
-                 Case{"--size 12 x.txt", "fryvale-sim: --size wants WxH, two whole numbers 1..16384, not '12'"},
-                 Case{"--size 0x5", "fryvale-sim: --size: width 0 is out of range 1..16384"},
-                 Case{"--size=1024x99999", "fryvale-sim: --size: height 99999 is out of range 1..16384"},
+                      "fryvale-sim: --size wants WxH, two whole numbers 16..16384, not '1024.5x768'"},
+                 Case{"--size 12 x.txt", "fryvale-sim: --size wants WxH, two whole numbers 16..16384, not '12'"},
+                 Case{"--size 0x5", "fryvale-sim: --size: width 0 is out of range 16..16384"},
+                 Case{"--size=1024x99999", "fryvale-sim: --size: height 99999 is out of range 16..16384"},
                  Case{"--seed -1", "fryvale-sim: --seed wants a 32-bit unsigned number, not '-1'"},
                  Case{"--wobble", "fryvale-sim: --wobble needs a value"},
                  Case{"--save", "fryvale-sim: --save needs a value"},

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Unrunnable{"foreground", "line 1: foreground before launch"},
                       Unrunnable{"launch\nlaunch", "line 2: launch: the game has already been launched"},
                       Unrunnable{"launch\ndump glints nothing", "line 2: dump: no field nothing on MainScreen"},
+                      Unrunnable{"launch\ndump \x1b[2J", "line 2: dump: no field \\x1b[2J on MainScreen"},
+                      // A line of a million unknown names says how many.
+                      Unrunnable{"launch\ndump a b c d e f g h i j k l",
+                                 "line 2: dump: no field a, b, c, d, e, f, g, h, i, j and 2 more on MainScreen"},
                       // A malformed line stops the run before the lines after it.
                       Unrunnable{"launch\nbogus\nkey back", "line 2: unknown command 'bogus'"}));
 

@@ -87,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"monkey 60 7 8", "monkey: unexpected '8'"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// The reason echoes the line's words safe for a terminal: control bytes and
+// bytes that are not UTF-8 escaped, long words cut with their length.
+INSTANTIATE_TEST_SUITE_P(
+    Echoes, MalformedLineTest,
+    ::testing::Values(
+        Malformed{"jump\x1b[31mred", "unknown command 'jump\\x1b[31mred'"},
+        Malformed{"wait \x07\x7f", "wait: S '\\x07\\x7f' is not a number"},
+        Malformed{"key \xc2\x9b" "2J", "key: unknown key '\\u009b2J' (back or a key code)"},
+        Malformed{"store int k 12\xff", "store: N '12\\xff' is not a whole number"},
+        Malformed{"tap 1 2 caf\xc3\xa9", "tap: unexpected 'caf\xc3\xa9'"},
+        Malformed{"open \x1b]0;title\x07", "open: unknown screen '\\x1b]0;title\\x07' (MainScreen, LevelScene, PlayArea or KitchenUpgrade)"},
+        // 64 bytes are shown whole, 65 by their first 32.
+        Malformed{"launch 0123456789012345678901234567890123456789012345678901234567890123",
+                  "launch: unexpected '0123456789012345678901234567890123456789012345678901234567890123'"},
+        Malformed{"launch 01234567890123456789012345678901234567890123456789012345678901234",
+                  "launch: unexpected '01234567890123456789012345678901... (65 bytes)'"},
+        // Written as numbers but beyond a double: out of range, not "not a number".
+        Malformed{"wait 1e-400", "wait: S 1e-400 is out of range"},
+        Malformed{"wait 1e400", "wait: S 1e400 is out of range"},
+        Malformed{"tap 1e-400 5", "tap: X 1e-400 is out of range"},
+        Malformed{"drag 0 0 1 -1e999", "drag: Y -1e999 is out of range"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ScenarioLines, AHugeWordIsCutInTheReason) {
+  const std::string word(10 * 1024 * 1024, 'x');
+  ParsedLine p = parseLine("wait " + word, 3);
+  EXPECT_EQ(p.error, "line 3: wait: S '" + word.substr(0, 32) + "... (10485760 bytes)' is not a number");
+}
+
 struct Carried {
   const char* name;
   const char* line;
@@ -189,19 +218,22 @@ TEST_P(WindowSizeTest, IsTwoWholeNumbersInRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WindowSizeTest,
-    ::testing::Values(SizeCase{"1024x768", ""}, SizeCase{"1x16384", ""},
-                      SizeCase{"infx768", "--size wants WxH, two whole numbers 1..16384, not 'infx768'"},
-                      SizeCase{"nanxnan", "--size wants WxH, two whole numbers 1..16384, not 'nanxnan'"},
-                      SizeCase{"1024.5x768", "--size wants WxH, two whole numbers 1..16384, not '1024.5x768'"},
-                      SizeCase{"1e3x768", "--size wants WxH, two whole numbers 1..16384, not '1e3x768'"},
-                      SizeCase{"1024", "--size wants WxH, two whole numbers 1..16384, not '1024'"},
-                      SizeCase{"x768", "--size wants WxH, two whole numbers 1..16384, not 'x768'"},
-                      SizeCase{"1024x768x2", "--size wants WxH, two whole numbers 1..16384, not '1024x768x2'"},
-                      SizeCase{"0x768", "--size: width 0 is out of range 1..16384"},
-                      SizeCase{"1024x-768", "--size: height -768 is out of range 1..16384"},
-                      SizeCase{"16385x768", "--size: width 16385 is out of range 1..16384"},
+    ::testing::Values(SizeCase{"1024x768", ""}, SizeCase{"16x16384", ""}, SizeCase{"16384x16", ""},
+                      SizeCase{"infx768", "--size wants WxH, two whole numbers 16..16384, not 'infx768'"},
+                      SizeCase{"nanxnan", "--size wants WxH, two whole numbers 16..16384, not 'nanxnan'"},
+                      SizeCase{"1024.5x768", "--size wants WxH, two whole numbers 16..16384, not '1024.5x768'"},
+                      SizeCase{"1e3x768", "--size wants WxH, two whole numbers 16..16384, not '1e3x768'"},
+                      SizeCase{"1024", "--size wants WxH, two whole numbers 16..16384, not '1024'"},
+                      SizeCase{"x768", "--size wants WxH, two whole numbers 16..16384, not 'x768'"},
+                      SizeCase{"1024x768x2", "--size wants WxH, two whole numbers 16..16384, not '1024x768x2'"},
+                      SizeCase{"0x768", "--size: width 0 is out of range 16..16384"},
+                      SizeCase{"1x1", "--size: width 1 is out of range 16..16384"},
+                      SizeCase{"768x15", "--size: height 15 is out of range 16..16384"},
+                      SizeCase{"\x1b[2Jx768", "--size wants WxH, two whole numbers 16..16384, not '\\x1b[2Jx768'"},
+                      SizeCase{"1024x-768", "--size: height -768 is out of range 16..16384"},
+                      SizeCase{"16385x768", "--size: width 16385 is out of range 16..16384"},
                       SizeCase{"99999999999999999999x768",
-                               "--size: width 99999999999999999999 is out of range 1..16384"}));
+                               "--size: width 99999999999999999999 is out of range 16..16384"}));
 
 TEST(ScenarioLines, BlankLinesAndCommentsAreSkipped) {
   for (const char* text : {"", "   ", "# a note", "  # indented note", "\r"}) {

@@ -86,23 +86,17 @@ struct PlaySave {
 
 using DrawSave = std::function<PlaySave(std::mt19937& random, SaveStore& store)>;
 
-fryvale::sim::Options gameOn(const std::string& path) {
-  fryvale::sim::Options options;
-  options.savePath = path;
-  options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
-  return options;
-}
-
 // The child: the game on the file, killed somewhere in or after act.
 [[noreturn]] void playUntilKilled(const std::string& path, const PlaySave& save, SaveTrace& trace, int reportFd) {
-  fryvale::sim::Runner game(gameOn(path));
+  fryvale::sim::Runner game(store_test::gameOn(path));
   std::string error = game.runScript("launch\n" + save.screenLines);
   if (!error.empty() || game.screen() == nullptr) {
     std::fprintf(stderr, "child: %s\n", error.empty() ? "no screen runs" : error.c_str());
     _exit(3);
   }
   auto& director = engine::Director::instance();
+  // One store owns a save at a time: the runner's lets go of it first.
+  director.setStore(SaveStore::openInMemory());
   director.setStore(std::make_unique<store_test::TracingStore>(SaveStore::open(path, fryvale::kSaveIdentity), trace));
   char ready = 1;
   if (write(reportFd, &ready, 1) != 1) _exit(4);
@@ -208,7 +202,7 @@ void killDuringSaves(const char* what, int kills, const DrawSave& draw) {
   std::mt19937 random(seed);
   {
     // The first run, once: every kill then lands in a game that has a save.
-    fryvale::sim::Runner game(gameOn(path));
+    fryvale::sim::Runner game(store_test::gameOn(path));
     ASSERT_EQ(game.runScript("launch\n"), "");
   }
   store_test::SharedTrace trace = store_test::mapSharedTrace();

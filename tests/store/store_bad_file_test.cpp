@@ -74,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"DamagedPages", damagedPages, "integrity check"},
                       BadFileCase{"OtherProgram", otherProgram, "not a Fryvale save"},
                       BadFileCase{"ForeignApplicationId", foreignApplicationId, "not a Fryvale save"},
-                      BadFileCase{"NewerLayout", newerLayout, "newer version"},
                       BadFileCase{"OurIdWithoutTheTable", ourIdWithoutTheTable, "table layout"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -145,6 +144,35 @@ TEST(BadSaveFileLog, GoesAsideWithTheFile) {
   ASSERT_EQ(aside.size(), 1u) << ::testing::PrintToString(dir.names());
   EXPECT_TRUE(readFile(aside[0]) == badFile) << "the file set aside differs from the bad one";
   EXPECT_TRUE(readFile(aside[0] + "-wal") == leftLog) << "the log set aside differs from the one left behind";
+}
+
+// A newer game may keep more in its save than this one knows of: the file is
+// left exactly as it is, and the session plays from a copy of its values,
+// saying so once in the log and on screen.
+TEST(NewerSave, IsLeftUntouchedAndPlayedFromACopy) {
+  store_test::TempDir dir;
+  const std::string path = dir.file("save.db");
+  newerLayout(path);
+  const std::string original = readFile(path);
+  {
+    store_test::LogCapture log;
+    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->getInt("globleCoin"), 5);
+    EXPECT_NE(store->standing().notice.find("newer version"), std::string::npos) << store->standing().notice;
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find("newer version"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("left untouched"), std::string::npos) << log.lines()[0];
+    // Play goes on in memory.
+    store->setInt("globleCoin", 900);
+    store->flush();
+    EXPECT_EQ(store->getInt("globleCoin"), 900);
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"save.db"}));
+  EXPECT_TRUE(readFile(path) == original) << "the newer save was changed";
+  // The next session finds it just the same.
+  EXPECT_EQ(SaveStore::open(path, fryvale::kSaveIdentity)->getInt("globleCoin"), 5);
+  EXPECT_TRUE(readFile(path) == original) << "the newer save was changed";
 }
 
 // A second bad file within the same second must not overwrite the first.

@@ -28,7 +28,7 @@ constexpr int kRounds = 30;
 std::string slotKey(int slot) { return engine::format("slot_%03d_%s", slot, std::string(60, 'x').c_str()); }
 
 [[noreturn]] void writeUntilKilled(const std::string& path, int reportFd) {
-  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+  auto store = SaveStore::open(path, store_test::kOwnKeys);
   if (!store->persistent()) _exit(3);
   for (int32_t n = store->getInt("counter") + 1;; ++n) {
     store->setInt("counter", n);
@@ -73,7 +73,7 @@ TEST(StoreCrash, KilledWritersLoseNothingFlushedAndTearNothing) {
     if (round % 2 == 0 && round != kRounds - 1) continue;
 
     store_test::LogCapture log;
-    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+    auto store = SaveStore::open(path, store_test::kOwnKeys);
     ASSERT_TRUE(store->persistent());
     int32_t counter = store->getInt("counter");
     EXPECT_GE(counter, mustHave);

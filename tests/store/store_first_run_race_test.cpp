@@ -1,7 +1,9 @@
 // Two instances of the game started at once on a save file that does not
-// exist yet: both must end up saving, whichever of them creates the file.
-// Each round starts two processes that wait on one pipe, so both open the
-// store in the same instant.
+// exist yet: one of them owns the new file and saves to it, whichever creates
+// it; the other, if it came while the first was running, plays without saving
+// and says so. Nothing is set aside, nothing the owner saved is lost. Each
+// round starts two processes that wait on one pipe, so both open the store
+// in the same instant.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,16 +23,22 @@ constexpr int kRounds = 25;
 constexpr int kWriters = 2;
 
 // Exit status of a writer: 0 when its store saves to the file.
-enum WriterExit { kSaved = 0, kNotPersistent = 3, kNotKept = 4 };
+enum WriterExit { kSaved = 0, kSecond = 2, kNotPersistent = 3, kNotKept = 4 };
 
 [[noreturn]] void openAndWrite(const std::string& path, int startFd, int writer) {
   char go = 0;
   (void)!read(startFd, &go, 1);  // returns when the parent closes the pipe
   int logged = 0;
+  bool inUse = false;
   // Echoed, so a failing round shows what the writer met.
-  engine::setLogSink([&logged](const std::string&) { ++logged; }, true);
-  auto store = SaveStore::open(path, fryvale::kSaveIdentity);
-  if (!store->persistent()) _exit(kNotPersistent);
+  engine::setLogSink(
+      [&](const std::string& line) {
+        ++logged;
+        inUse = inUse || line.find("is in use by another running Fryvale") != std::string::npos;
+      },
+      true);
+  auto store = SaveStore::open(path, store_test::kOwnKeys);
+  if (!store->persistent()) _exit(inUse && logged == 1 ? kSecond : kNotPersistent);
   // What a first run does: defaults, each flushed, then the marker.
   for (int i = 0; i < 20; ++i) {
     store->setInt(engine::format("globleStar_%d", i), 0);
@@ -43,7 +51,7 @@ enum WriterExit { kSaved = 0, kNotPersistent = 3, kNotKept = 4 };
   _exit(logged == 0 ? kSaved : kNotKept);
 }
 
-TEST(StoreFirstRunRace, BothInstancesSaveToTheNewFile) {
+TEST(StoreFirstRunRace, OneInstanceOwnsTheNewFileAndTheOtherSaysSo) {
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     store_test::TempDir dir;
@@ -61,18 +69,23 @@ TEST(StoreFirstRunRace, BothInstancesSaveToTheNewFile) {
     }
     close(start[0]);
     close(start[1]);
+    bool saved[kWriters] = {};
     for (int w = 0; w < kWriters; ++w) {
       int status = 0;
       ASSERT_EQ(waitpid(pids[w], &status, 0), pids[w]);
       ASSERT_TRUE(WIFEXITED(status)) << "writer " << w << " crashed";
-      EXPECT_EQ(WEXITSTATUS(status), kSaved) << "writer " << w << (WEXITSTATUS(status) == kNotPersistent
-                                                                         ? " played without saving"
-                                                                         : " logged a problem");
+      int exit = WEXITSTATUS(status);
+      EXPECT_TRUE(exit == kSaved || exit == kSecond)
+          << "writer " << w << (exit == kNotPersistent ? " played without saving unsaid" : " logged a problem");
+      saved[w] = exit == kSaved;
     }
+    EXPECT_TRUE(saved[0] || saved[1]) << "neither instance saved";
     store_test::LogCapture log;
-    auto store = SaveStore::open(path, fryvale::kSaveIdentity);
+    auto store = SaveStore::open(path, store_test::kOwnKeys);
     ASSERT_TRUE(store->persistent());
-    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(store->getInt(engine::format("writer_%d", w)), 1) << w;
+    for (int w = 0; w < kWriters; ++w) {
+      EXPECT_EQ(store->getInt(engine::format("writer_%d", w)), saved[w] ? 1 : 0) << w;
+    }
     EXPECT_TRUE(store->getBool("isRunMoreThanOnce"));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     for (const std::string& name : dir.names()) EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name;

@@ -55,58 +55,6 @@ const PlayedSave& playedSave() {
   return save;
 }
 
-// Whether the type in column `at` and the value after it are a pair the
-// store writes.
-bool validValue(sqlite3_stmt* st, int at) {
-  const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, at));
-  int64_t value = sqlite3_column_int64(st, at + 1);
-  if (type == nullptr || sqlite3_column_type(st, at + 1) != SQLITE_INTEGER) return false;
-  return (std::string(type) == "int" && value >= INT32_MIN && value <= INT32_MAX) ||
-         (std::string(type) == "bool" && (value == 0 || value == 1));
-}
-
-// The valid rows plain SQLite reads of the file by itself, in key order from
-// the start and from the end, each until its first failure.
-std::map<std::string, int32_t> readableInOrder(const std::string& path) {
-  std::map<std::string, int32_t> out;
-  sqlite3* db = nullptr;
-  std::string uri = "file:" + path + "?mode=ro&immutable=1";
-  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-    for (const char* order : {"ASC", "DESC"}) {
-      sqlite3_stmt* st = nullptr;
-      std::string sql = std::string("SELECT key, type, value FROM entries ORDER BY key ") + order;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) break;
-      while (sqlite3_step(st) == SQLITE_ROW) {
-        if (validValue(st, 1)) {
-          out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int(st, 2);
-        }
-      }
-      sqlite3_finalize(st);
-    }
-  }
-  sqlite3_close(db);
-  return out;
-}
-
-// The valid rows plain SQLite finds of the given keys, looked up one by one.
-std::map<std::string, int32_t> readableByKey(const std::string& path, const std::map<std::string, int32_t>& keys) {
-  std::map<std::string, int32_t> out;
-  sqlite3* db = nullptr;
-  std::string uri = "file:" + path + "?mode=ro&immutable=1";
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT type, value FROM entries WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-    for (const auto& [key, original] : keys) {
-      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(st) == SQLITE_ROW && validValue(st, 0)) out[key] = sqlite3_column_int(st, 1);
-      sqlite3_reset(st);
-    }
-  }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return out;
-}
-
 struct Damage {
   const char* what;
   size_t at;  // bytes kept, or the byte whose bit flips
@@ -144,12 +92,11 @@ TEST(StoreSalvage, KeepsEveryReadableValidRowOfADamagedSave) {
     }
     writeFile(path, bytes);
     // Every row SQLite can read, in order or by its key.
-    std::map<std::string, int32_t> readable = readableInOrder(path);
-    readable.merge(readableByKey(path, save.values()));
+    const std::map<std::string, int32_t> readable = store_test::readableRows(path, save.values());
 
     store_test::LogCapture log;
     auto store = SaveStore::open(path, fryvale::kSaveIdentity);
-    ASSERT_TRUE(store->persistent());
+    ASSERT_TRUE(store->persistent()) << ::testing::PrintToString(log.lines());
     const std::vector<SaveStore::Entry> entries = store->entries();
     for (const SaveStore::Entry& e : entries) {
       EXPECT_FALSE(e.key.empty());
@@ -165,16 +112,21 @@ TEST(StoreSalvage, KeepsEveryReadableValidRowOfADamagedSave) {
     for (const std::string& name : dir.names()) {
       if (name.find("save.db.corrupt-") == 0 && name.find("-wal") == std::string::npos) aside = dir.file(name);
     }
+    // Besides the one line about the file, a key that damage renamed is named.
+    std::vector<std::string> lines;
+    for (const std::string& l : log.lines()) {
+      if (l.find("save store: unknown key \"") != 0) lines.push_back(l);
+    }
     if (aside.empty()) {
       // Damage SQLite does not notice (a flipped bit inside a value): the
       // file is used as it is.
-      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+      EXPECT_TRUE(lines.empty()) << lines.front();
       continue;
     }
     EXPECT_TRUE(readFile(aside) == bytes) << "the damaged file set aside differs from it";
-    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(log.lines());
     std::smatch m;
-    const std::string line = log.lines()[0];
+    const std::string line = lines[0];
     if (!std::regex_search(line, m, std::regex(R"(recovered (\d+) of (\d+) saved values from the damaged save)"))) {
       // Nothing of the table could be read.
       EXPECT_TRUE(entries.empty()) << line;
@@ -189,7 +141,10 @@ TEST(StoreSalvage, KeepsEveryReadableValidRowOfADamagedSave) {
     EXPECT_GE(entries.size(), readable.size()) << line;
     for (const auto& [key, value] : readable) {
       auto found = kept.find(key);
-      EXPECT_TRUE(found != kept.end() && found->second == value) << key << " was readable but is not kept";
+      EXPECT_TRUE(found != kept.end() && found->second == value)
+          << key << " was readable as " << value << " but is "
+          << (found == kept.end() ? std::string("not kept") : "kept as " + std::to_string(found->second)) << "; "
+          << line;
     }
     // The fresh save holds them for good.
     store.reset();

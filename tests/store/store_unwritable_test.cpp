@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -45,6 +47,15 @@ std::string readOnlySaveFile(const store_test::TempDir& dir) {
   return dir.file("save.db");
 }
 
+// The folder the child may write, the file not.
+std::string readOnlySaveFileInAnOpenFolder(const store_test::TempDir& dir) {
+  fs::create_directory(dir.file("open"));
+  store_test::writeLevelSave(dir.file("open/save.db"), 10);
+  fs::permissions(dir.file("open/save.db"), fs::perms(0444));
+  fs::permissions(dir.file("open"), fs::perms(0777));
+  return dir.file("open/save.db");
+}
+
 std::string folderThatIsAFile(const store_test::TempDir& dir) {
   store_test::writeFile(dir.file("plain"), "just a file");
   return dir.file("plain/save.db");
@@ -70,6 +81,16 @@ std::map<std::string, std::string> snapshot(const std::string& root) {
     files[it->path().string()] = it->is_regular_file() ? store_test::readFile(it->path().string()) : "<dir>";
   }
   return files;
+}
+
+std::vector<std::string> snapshotNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Root writes anywhere whatever the permissions say, so the store is opened
@@ -152,6 +173,57 @@ TEST_P(UnwritableLocation, FallsBackToMemoryAndSaysSo) {
   EXPECT_TRUE(snapshot(dir.path()) == before) << "files were changed, now: " << ::testing::PrintToString(dir.names());
 }
 
+// A read-only save in a folder that may be written: the reason is said once,
+// however many of the checks found it.
+TEST(UnwritableSaveFile, SaysItIsReadOnlyOnce) {
+  store_test::TempDir dir;
+  fs::permissions(dir.path(), fs::perms(0755));
+  ChildReport report = openInUnprivilegedChild(readOnlySaveFileInAnOpenFolder(dir));
+  if (report.exitCode == kCannotDropRoot) GTEST_SKIP() << "running as root and cannot become an ordinary user";
+  ASSERT_EQ(report.exitCode, 0);
+  ASSERT_EQ(report.lines.size(), 5u) << ::testing::PrintToString(report.lines);
+  const std::string& said = report.lines[4];
+  const std::string reason = "the file is read-only";
+  const size_t first = said.find(reason);
+  ASSERT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find(reason, first + 1), std::string::npos) << said;
+  EXPECT_EQ(report.lines[3], "kept=109");
+}
+
+// A device or a pipe named as the save: played from memory with a clear
+// message, and nothing made beside it (SQLite would put its journal there).
+TEST(SaveThatIsNoFile, IsPlayedFromMemoryAndNothingIsMadeBesideIt) {
+  store_test::TempDir dir;
+  const std::string pipe = dir.file("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  struct Case {
+    std::string path;
+    std::string folder;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"/dev/null", "/dev", "it is a device, not a file"},
+                        Case{pipe, dir.path(), "it is a pipe, not a file"}}) {
+    SCOPED_TRACE(c.path);
+    const auto before = snapshotNames(c.folder);
+    store_test::LogCapture log;
+    {
+      auto store = SaveStore::open(c.path, fryvale::kSaveIdentity);
+      EXPECT_FALSE(store->persistent());
+      store->setInt("globleCoin", 25);
+      store->flush();
+      EXPECT_EQ(store->getInt("globleCoin"), 25);
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(kNotSaved), std::string::npos) << log.lines()[0];
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+      EXPECT_FALSE(store_test::fileExists(c.path + suffix)) << c.path + suffix;
+      std::remove((c.path + suffix).c_str());
+    }
+    EXPECT_EQ(snapshotNames(c.folder), before);
+  }
+}
+
 // Another program in the middle of writing the file: the game must not wait
 // for it, nor take its file for a bad one.
 TEST(StoreHeldByAnotherProgram, FallsBackToMemoryAndLeavesTheFileAlone) {
@@ -200,12 +272,6 @@ class FileSizeLimit {
   sighandler_t savedHandler_ = SIG_DFL;
 };
 
-size_t linesWith(const std::vector<std::string>& lines, const std::string& text) {
-  size_t n = 0;
-  for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
   store_test::TempDir dir;
   const std::string path = dir.file("save.db");
@@ -223,12 +289,12 @@ TEST(StoreFullDisk, FailedFlushesAreLoggedOnceAndTheValuesSavedLater) {
     EXPECT_EQ(store->getInt("globleStar_0"), 3);
     EXPECT_EQ(store->getInt("globleLevelScore_0"), 250);
   }
-  EXPECT_EQ(linesWith(log.lines(), "failed"), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::linesWith(log.lines(), "failed"), 1u) << ::testing::PrintToString(log.lines());
   EXPECT_EQ(store_test::queryText(path, "SELECT value FROM entries WHERE key = ?1", "globleStar_0"), "");
 
   store->setInt("globleCoin", 350);
   store->flush();
-  EXPECT_EQ(linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(store_test::linesWith(log.lines(), "works again"), 1u) << ::testing::PrintToString(log.lines());
   store.reset();
 
   auto reopened = SaveStore::open(path, fryvale::kSaveIdentity);

@@ -35,6 +35,8 @@ TEST_P(PurchaseCommitTest, WritesInOrderThenFlushesOnce) {
   openShop(c.before);
   select(c.row);
   auto& director = engine::Director::instance();
+  // One store owns a save at a time: the runner's lets go of it first.
+  director.setStore(engine::SaveStore::openInMemory());
   director.setStore(std::make_unique<RecordingStore>(engine::SaveStore::open(runner->savePath(), kSaveIdentity), calls));
   tapBuy();
   EXPECT_EQ(calls, c.calls);

@@ -2,35 +2,28 @@
 // page's FV.dump() and touches the canvas as a player's finger would. The
 // same cook as tests/play/whole_level_test.cpp's: coins first, then serving
 // burgers and colas, then moving cooked patties, then buns and patties.
+import { clientPoint, sleep } from './browser_kit.mjs';
+
 const FIELDS = ['seatCoin', 'burgerIcon', 'cokeIcon', 'burgerBeef', 'burgerBun', 'glassLiquid', 'glassFront',
   'cokeStream', 'beefInWarmer', 'beefOnPan', 'warmerSlot', 'sausageInWarmer', 'bunTray', 'beefTray', 'resultPanel',
   'levelCoins', 'servedCustomers', 'lostCustomers', 'resultStars'];
 
 const PARKED = 5000;  // where the game keeps what is out of play
 const parked = (n) => n.x === PARKED && n.y === PARKED;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export function dumpLevel(page) {
   return page.evaluate((names) => FV.dump(names), FIELDS);
 }
 
-// Client pixels of a window point (y up).
-async function client(page, x, y) {
-  return page.evaluate((x, y) => {
-    const r = FV.canvas.getBoundingClientRect();
-    return { x: r.left + x / FV.winW * r.width, y: r.top + (FV.winH - y) / FV.winH * r.height };
-  }, x, y);
-}
-
 export async function touchTap(page, x, y) {
-  const p = await client(page, x, y);
+  const p = await clientPoint(page, { x, y });
   await page.touchscreen.tap(p.x, p.y);
 }
 
 // A finger down on one point, moved in steps to another, lifted there.
 export async function touchDrag(page, from, to, steps = 8) {
-  const a = await client(page, from.x, from.y);
-  const b = await client(page, to.x, to.y);
+  const a = await clientPoint(page, from);
+  const b = await clientPoint(page, to);
   await page.touchscreen.touchStart(a.x, a.y);
   for (let k = 1; k <= steps; k++) {
     await page.touchscreen.touchMove(a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps);
@@ -39,8 +32,6 @@ export async function touchDrag(page, from, to, steps = 8) {
   await page.touchscreen.touchEnd();
 }
 
-// Onto a target is a little below its middle, as a finger holding food covers it.
-const onto = (n) => ({ x: n.x, y: n.y - 20 });
 
 function glassReady(f, j) {
   return f.glassLiquid[j].opacity === 255 && f.glassFront[j].visible && f.cokeStream[j].actions === 0;
@@ -59,6 +50,9 @@ function bunLackingPatty(f) {
 export async function cook(page, d) {
   const f = d.fields;
   if (!d.switches || !d.switches.touch || d.scene !== 'PlayArea') return null;
+  // Onto a target is a little below its middle (20 design points), as a
+  // finger holding food covers it.
+  const onto = (n) => ({ x: n.x, y: n.y - 20 * d.globals.scaleY });
   for (let s = 0; s < 4; s++) {
     for (let c = 0; c < 2; c++) {
       const coin = f.seatCoin[s][c];

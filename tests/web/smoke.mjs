@@ -14,12 +14,12 @@
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { createRequire } from 'node:module';
 import { serve } from '../../tools/web/serve.mjs';
+import {
+  check, skip, tally, sleep, until, playing, launch, openPage as openAt, logHas, shot as shotIn, tapDesign as tap,
+  pixel, isGreen, isSky, isPanel, isColaRed,
+} from './browser_kit.mjs';
 import { cook, dumpLevel } from './level_hands.mjs';
-
-const require = createRequire(import.meta.url);
-const puppeteer = require('puppeteer-core');
 
 const [site, out, upgradedSave] = process.argv.slice(2);
 if (!site || !out) {
@@ -28,71 +28,18 @@ if (!site || !out) {
 }
 mkdirSync(out, { recursive: true });
 
-const WIN = { width: 1024, height: 768 };  // the game's window in points
-const PLAY_BUTTON = { x: 512, y: 270 };    // window points, y up
+const WIN = { width: 1024, height: 768 };  // the page, and so the game's window in points
+const BIG = { width: 1920, height: 1080 };  // a large window, for the frame's time
+const BUSY_SECONDS = 25;                     // of play before it is timed
+// Design points (1024 x 768, y up).
+const PLAY_BUTTON = { x: 512, y: 270 };
 const FIRST_LEVEL = { x: 163, y: 499 };
 const SECOND_LEVEL = { x: 338, y: 499 };
 const COLA_MACHINE = { x: 200, y: 418 };
 const UPGRADE_BUTTON = { x: 512, y: 145 };  // on the level select
 
-let passed = 0, failed = 0, skipped = 0;
-function check(name, ok, detail = '') {
-  if (ok) {
-    passed++;
-    console.log(`ok - ${name}`);
-  } else {
-    failed++;
-    console.log(`not ok - ${name}${detail ? ': ' + detail : ''}`);
-  }
-}
-function skip(name, why) {
-  skipped++;
-  console.log(`skip - ${name}: ${why}`);
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(page, test, timeoutMs) {
-  const end = Date.now() + timeoutMs;
-  while (Date.now() < end) {
-    if (await page.evaluate(test).catch(() => false)) return true;
-    await sleep(50);
-  }
-  return false;
-}
-
-// A page with its console kept, so the game's log can be read.
-async function openPage(browser, url) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: WIN.width, height: WIN.height, hasTouch: true });
-  page.log = [];
-  page.on('console', (m) => page.log.push(m.text()));
-  page.on('pageerror', (e) => page.log.push('page error: ' + e.message));
-  const started = Date.now();
-  await page.goto(url);
-  // Playable: the game has started and drawn a few frames.
-  page.ready = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
-  page.loadMs = Date.now() - started;
-  return page;
-}
-
-// The colour at a window point, from the canvas itself.
-function pixel(page, at) {
-  return page.evaluate((x, y) => {
-    const c = FV.canvas;
-    const px = Math.round(x * FV.scale), py = Math.round((FV.winH - y) * FV.scale);
-    const d = FV.ctx.getImageData(px, py, 1, 1).data;
-    return [d[0], d[1], d[2]];
-  }, at.x, at.y);
-}
-
-// A finger on the screen at a window point.
-async function tap(page, at) {
-  const p = await page.evaluate((x, y) => {
-    const r = FV.canvas.getBoundingClientRect();
-    return { x: r.left + x / FV.winW * r.width, y: r.top + (FV.winH - y) / FV.winH * r.height };
-  }, at.x, at.y);
-  await page.touchscreen.tap(p.x, p.y);
-}
+const openPage = (browser, url) => openAt(browser, url, WIN);
+const shot = (page, name) => shotIn(page, out, name);
 
 // The near-white pixels of the canvas in a box of window points: how many,
 // and the leftmost and rightmost of them in window points.
@@ -129,8 +76,6 @@ function putSave(page, bytes) {
   }), bytes);
 }
 
-const shot = (page, name) => page.screenshot({ path: join(out, name + '.png') });
-const logHas = (page, text) => page.log.some((l) => l.includes(text));
 
 // The save's files as IndexedDB holds them: name -> timestamp.
 function storedSave(page) {
@@ -155,12 +100,7 @@ function storedSave(page) {
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const profile = mkdtempSync(join(tmpdir(), 'fryvale-chromium-'));
-const args = ['--disable-gpu', '--mute-audio', '--autoplay-policy=no-user-gesture-required'];
-// Chromium's sandbox cannot run as root (CI); anywhere else it stays on.
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args, userDataDir: profile,
-});
+const browser = await launch(profile);
 
 try {
   // --- first visit --------------------------------------------------------
@@ -172,9 +112,9 @@ try {
   // The green of the PLAY button, the warm sky above the logo.
   const button = await pixel(page, PLAY_BUTTON);
   const sky = await pixel(page, { x: 60, y: 500 });
-  check('title screen: PLAY button is green', button[1] > button[0] + 40 && button[1] > button[2] + 40,
+  check('title screen: PLAY button is green', isGreen(button),
     `rgb ${button}`);
-  check('title screen: sky is orange', sky[0] > 200 && sky[1] > 120 && sky[2] < 140, `rgb ${sky}`);
+  check('title screen: sky is orange', isSky(sky), `rgb ${sky}`);
   check('first run is seen as such', logHas(page, 'Demo : 0'), 'no "Demo : 0" in the log');
 
   await tap(page, PLAY_BUTTON);
@@ -186,7 +126,7 @@ try {
   // The cream panel of the level select where the title had its road.
   const panel = await pixel(page, { x: 300, y: 200 });
   check('a touch on PLAY opens the level select (its panel shows)',
-    panel[0] > 220 && panel[1] > 200 && panel[2] > 160, `rgb ${panel}`);
+    isPanel(panel), `rgb ${panel}`);
   // Level 1 is open, its button deep orange; level 2's is still pale.
   const levelOne = await pixel(page, FIRST_LEVEL);
   const levelTwo = await pixel(page, SECOND_LEVEL);
@@ -200,7 +140,7 @@ try {
   // The red of the kitchen's cola machine, where the level select had its
   // cream panel and the title its sky.
   const cola = await pixel(page, COLA_MACHINE);
-  check('a touch on level 1 opens the kitchen', cola[0] > 180 && cola[1] < 90 && cola[2] < 90, `rgb ${cola}`);
+  check('a touch on level 1 opens the kitchen', isColaRed(cola), `rgb ${cola}`);
 
   // Hidden, the game pauses its music; shown again, it plays on.
   const setHidden = (hidden) => page.evaluate((h) => {
@@ -294,13 +234,13 @@ try {
   check('the second tab never writes the save back', await second.evaluate(() => FV.save.writes === 0 && !FV.save.busy));
   const secondPanel = await pixel(second, { x: 300, y: 200 });
   check('the second tab plays too (its level select opens)',
-    secondPanel[0] > 220 && secondPanel[1] > 200 && secondPanel[2] > 160, `rgb ${secondPanel}`);
+    isPanel(secondPanel), `rgb ${secondPanel}`);
   // Escape is the back key: from the level select back to the title.
   await second.keyboard.press('Escape');
   await sleep(2500);
   const skyAgain = await pixel(second, { x: 60, y: 500 });
   check('Escape on the level select goes back to the title',
-    skyAgain[0] > 200 && skyAgain[1] > 120 && skyAgain[2] < 140, `rgb ${skyAgain}`);
+    isSky(skyAgain), `rgb ${skyAgain}`);
   await second.close({ runBeforeUnload: true });
   await sleep(500);
   const afterSecond = await storedSave(page);
@@ -312,7 +252,7 @@ try {
   // --- reload in the same profile --------------------------------------------
   page.log = [];
   await page.reload();
-  const back = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+  const back = await until(page, playing, 15000);
   check('after a reload the game starts again', back);
   check('after a reload the save is kept (no first run)',
     logHas(page, 'Demo : 1') && !logHas(page, 'Demo : 0'), page.log.filter((l) => l.startsWith('Demo')).join(' | '));
@@ -324,7 +264,7 @@ try {
   if (upgradedSave) {
     await putSave(page, [...readFileSync(upgradedSave)]);
     await page.reload();
-    await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+    await until(page, playing, 15000);
     await sleep(1500);
     await tap(page, PLAY_BUTTON);
     await sleep(2500);
@@ -340,6 +280,32 @@ try {
     check('the shop: "No More Update" wraps in its box, one word a line from the top',
       no.count > 20 && update.count > 20 && below.count === 0 && update.right - update.left > 1.6 * (no.right - no.left),
       `No ${JSON.stringify(no)}, Update ${JSON.stringify(update)}, below ${JSON.stringify(below)}`);
+
+    // --- the busy kitchen at 1920 x 1080: the time a frame takes ---------------
+    // Printed beside a plain Canvas 2D replay of the same frame's draws in the
+    // same page (each picture scaled as it is drawn), never judged: speed is
+    // for the benchmarks.
+    await page.setViewport({ width: BIG.width, height: BIG.height, hasTouch: true });
+    await page.reload();
+    await until(page, playing, 15000);
+    await sleep(1500);
+    await tap(page, PLAY_BUTTON);
+    await sleep(2500);
+    await tap(page, FIRST_LEVEL);
+    await sleep(BUSY_SECONDS * 1000);
+    const timing = await page.evaluate(async () => {
+      FV.timing = true;
+      await new Promise((r) => setTimeout(r, 2500));
+      FV.timing = false;
+      const frames = FV.frameTimes.slice(-120);
+      FV.recordDraws();
+      await new Promise((r) => setTimeout(r, 200));
+      return { game: FV.median(frames), plain: FV.recorded ? FV.replayPlainly(60) : -1, draws: (FV.recorded || []).length };
+    });
+    await shot(page, '7-busy-kitchen-1920x1080');
+    console.log(`# busy kitchen at 1920x1080: ${timing.game.toFixed(2)} ms a frame on the main thread; ` +
+      `a plain Canvas 2D replay of its ${timing.draws} draws ${timing.plain.toFixed(2)} ms`);
+    await page.setViewport({ width: WIN.width, height: WIN.height, hasTouch: true });
   } else {
     skip('the shop: "No More Update" wraps in its box', 'no upgraded save given');
   }
@@ -348,7 +314,7 @@ try {
   await putSave(page, [...new TextEncoder().encode('this is no save '.repeat(300))]);
   page.log = [];
   await page.reload();
-  const afterDamage = await until(page, () => window.FV && FV.started && FV.frames > 2, 15000);
+  const afterDamage = await until(page, playing, 15000);
   check('a damaged save: the game starts on a fresh save', afterDamage && logHas(page, 'Demo : 0'),
     page.log.slice(-4).join(' | '));
   check('a damaged save: it is set aside under a new name and said so',
@@ -361,5 +327,4 @@ try {
   rmSync(profile, { recursive: true, force: true });
 }
 
-console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
-process.exit(failed === 0 ? 0 : 1);
+process.exit(tally());

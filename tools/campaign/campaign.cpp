@@ -7,6 +7,7 @@
 #include "engine/save_store.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/menus/level_scene.h"
 #include "tools/campaign/invariants.h"
 #include "tools/campaign/save_image.h"
 #include "tools/campaign/screen_pilot.h"
@@ -113,7 +114,7 @@ class Campaign {
       autoplay::FieldSnapshot select = pilot_.look(fields);
       autoplay::NodeState button = select.node("levelButton", index);
       if (button.sx == scaleX) {
-        if (button.opacity != 255) return stop("level " + std::to_string(level) + " is locked on the level select");
+        if (button.opacity != LevelScene::kPlayableOpacity) return stop("level " + std::to_string(level) + " is locked on the level select");
         pilot_.tap(button.pos);
         if (!pilot_.waitFor("PlayArea", kScreenTimeout))
           return stop("the button of level " + std::to_string(level) + " did not start it");

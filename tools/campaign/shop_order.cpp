@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/save_store.h"
 #include "game/app/save_keys.h"
+#include "game/upgrades/kitchen_upgrade.h"
 #include "game/upgrades/upgrade_catalogue.h"
 #include "tools/campaign/screen_pilot.h"
 
@@ -73,18 +74,18 @@ std::vector<Purchase> shopGreedily(ScreenPilot& pilot, std::string* error) {
     if (price > balance()) return bought;
 
     int page = row / upgrades::kRowsPerPage;
-    if (shop.node("pageTab", page).opacity == 255) {
+    if (shop.node("pageTab", page).opacity == KitchenUpgrade::kOtherTab) {
       pilot.tap(shop.node("pageTab", page).pos);
       pilot.wait(kSettle);
       shop = pilot.look(kShopFields);
     }
-    if (shop.node("listButton", row).opacity == 255) {
+    if (shop.node("listButton", row).opacity == KitchenUpgrade::kSelectable) {
       pilot.tap(shop.node("listButton", row).pos);
       pilot.wait(kSettle);
       shop = pilot.look(kShopFields);
     }
     autoplay::NodeState buy = shop.node("buyButton", row);
-    if (buy.opacity != 255) {
+    if (buy.opacity != KitchenUpgrade::kShown) {
       if (error) *error = "shop: the buy button of row " + std::to_string(row) + " is not shown after selecting it";
       return bought;
     }

@@ -1,40 +1,21 @@
 #include "tools/fryvale/desktop_options.h"
 
-#include <charconv>
-#include <string_view>
+#include <string>
+
+#include "tools/sim/window_size.h"
 
 namespace fryvale {
 
 const char* const kDesktopUsage =
     "usage: fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]\n"
     "       fryvale --screenshot FILE --scenario FILE [--size WxH] [--save FILE] [--assets DIR] [--hints] [--notices]\n"
-    "  --size WxH         window size in points (default 1024x768)\n"
+    "  --size WxH         window size in points, 16..16384 each (default 1024x768)\n"
     "  --save FILE        save file (default: save.db in the per-user folder for Fryvale)\n"
     "  --assets DIR       folder of pictures, sounds and fonts (default: the built one)\n"
     "  --record FILE      write the session as a scenario that fryvale-sim replays to the same state\n"
     "  --screenshot FILE  run --scenario FILE without a window and write its last frame as PNG\n"
     "  --hints, --notices with --screenshot: the hint hand on every level, the verdict and shop notices\n"
     "                     (as fryvale-sim's options; a played game has them as a new player needs)\n";
-
-namespace {
-
-bool parseSize(std::string_view text, engine::Size& out) {
-  size_t x = text.find('x');
-  if (x == std::string_view::npos) return false;
-  std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
-  int w = 0, h = 0;
-  auto [we, wec] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
-  auto [he, hec] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
-  if (wec != std::errc() || hec != std::errc() || we != ws.data() + ws.size() || he != hs.data() + hs.size()) {
-    return false;
-  }
-  // Beyond any display there is; keeps the window and its pixels sane.
-  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
-  out = engine::Size(static_cast<float>(w), static_cast<float>(h));
-  return true;
-}
-
-}  // namespace
 
 bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -60,7 +41,10 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
       return fail("unknown argument \"" + arg + "\"");
     }
     if (arg == "--size") {
-      if (!parseSize(value, out.size)) return fail("--size wants WIDTHxHEIGHT in points, e.g. 1024x768");
+      int width = 0, height = 0;
+      std::string reason;
+      if (!sim::parseWindowSize(value, width, height, reason)) return fail(reason);
+      out.size = engine::Size(static_cast<float>(width), static_cast<float>(height));
     } else if (arg == "--save") {
       out.savePath = value;
     } else if (arg == "--assets") {

@@ -16,7 +16,7 @@
 #include "game/app/save_identity.h"
 #include "game/start/app_delegate.h"
 #include "game/start/game_host.h"
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 
 namespace fryvale::desktop {
 namespace {
@@ -60,6 +60,9 @@ DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) :
     engine::log("desktop host: %s asked for; no advertisement is shown on the desktop", name.c_str());
   };
   engine::setUpHost(d, std::move(host));
+  // Playing without saving (another game owns the save, a newer version
+  // wrote it) is said on screen as well as in the log.
+  renderer_->showNotice(d.store().standing().notice, kNoticeFont);
 
   playerAids() = playersAids();
   app_ = std::make_unique<AppDelegate>();

@@ -21,16 +21,21 @@ namespace fryvale {
 class AppDelegate;
 }
 
+namespace fryvale::record {
+class SessionRecorder;
+}
+
 namespace fryvale::desktop {
 
-class SessionRecorder;
+// The game's own font, for what the window says over the game.
+inline constexpr const char* kNoticeFont = "BRLNSB_0.TTF";
 
 struct SessionSetup {
   engine::Size size{1024, 768};  // window size in points, handed to the start-up handler
   std::string savePath;          // "" = save.db in the per-user folder
   std::string assetDir;
   uint32_t seed = 0;             // of the random source (a recording writes it down)
-  std::unique_ptr<SessionRecorder> recorder;  // null = not recorded
+  std::unique_ptr<record::SessionRecorder> recorder;  // null = not recorded
   std::function<double()> now = engine::sdl::systemSeconds;  // the loop's steady clock
 };
 

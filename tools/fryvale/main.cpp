@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/director.h"
+#include "engine/save_store.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/frame_capture.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -25,7 +26,7 @@
 #include "tools/fryvale/asset_folder.h"
 #include "tools/fryvale/desktop_options.h"
 #include "tools/fryvale/desktop_session.h"
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 #include "tools/sim/runner.h"
 
 namespace {
@@ -80,6 +81,7 @@ int takeScreenshot(const fryvale::DesktopOptions& options, const std::string& as
   // Only the last frame is kept, so the steps of the scenario draw nothing:
   // drawing is no part of the game's state, and a long scenario stays quick.
   d.setTextMeasurer(&renderer.textMeasurer());
+  renderer.showNotice(d.store().standing().notice, fryvale::desktop::kNoticeFont);
 
   int status = 0;
   error = runner.runScript(scenario);
@@ -119,7 +121,7 @@ int play(const fryvale::DesktopOptions& options, const std::string& assetDir) {
   // session it would have kept is the point of asking for it.
   if (!options.record.empty()) {
     std::string error;
-    setup.recorder = fryvale::desktop::SessionRecorder::open(options.record, &error);
+    setup.recorder = fryvale::record::SessionRecorder::open(options.record, &error);
     if (!setup.recorder) {
       std::fprintf(stderr, "fryvale: cannot write the recording %s: %s\n", options.record.c_str(), error.c_str());
       return 1;

@@ -22,6 +22,7 @@
 #include "tools/sim/dump.h"
 #include "tools/sim/screen_nodes.h"
 #include "tools/sim/screens.h"
+#include "tools/sim/shown_word.h"
 
 #ifndef FRYVALE_ASSET_DIR
 #define FRYVALE_ASSET_DIR "assets"
@@ -29,6 +30,9 @@
 
 namespace fryvale::sim {
 namespace {
+
+// A dump line of a million unknown names says how many, not each.
+constexpr size_t kMissingNamesShown = 10;
 
 // A private folder for a throw-away save: SQLite may put its journal beside the file.
 std::string makeTempDir() {
@@ -281,7 +285,10 @@ std::string Runner::dump(const std::vector<std::string>& names, std::string* err
   std::string json = writeDump(in, names, &missing);
   if (error != nullptr && !missing.empty() && screen() != nullptr) {
     std::string list;
-    for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+    for (size_t k = 0; k < missing.size() && k < kMissingNamesShown; ++k) {
+      list += (list.empty() ? "" : ", ") + shownWord(missing[k]);
+    }
+    if (missing.size() > kMissingNamesShown) list += " and " + std::to_string(missing.size() - kMissingNamesShown) + " more";
     *error = std::string("dump: no field ") + list + " on " + screen()->screenName();
   }
   return json;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "tools/sim/number_format.h"
+#include "tools/sim/shown_word.h"
 
 namespace fryvale::sim {
 namespace {
@@ -55,12 +56,12 @@ class LineReader {
     int64_t v = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == w.data() + w.size() && (v < lo || v > hi))) {
-      fail(std::string(command_) + ": " + std::string(what) + " " + std::string(w) + " is out of range " +
+      fail(std::string(command_) + ": " + std::string(what) + " " + shownWord(w) + " is out of range " +
            std::to_string(lo) + ".." + std::to_string(hi));
       return 0;
     }
     if (ec != std::errc() || end != w.data() + w.size()) {
-      fail(std::string(command_) + ": " + std::string(what) + " '" + std::string(w) + "' is not a whole number");
+      fail(std::string(command_) + ": " + std::string(what) + " '" + shownWord(w) + "' is not a whole number");
       return 0;
     }
     return v;
@@ -71,8 +72,13 @@ class LineReader {
     if (failed()) return 0;
     double v = 0;
     auto [end, ec] = fromChars(w.data(), w.data() + w.size(), v);
+    // Too large or too close to 0 for a double, though written as a number.
+    if (ec == std::errc::result_out_of_range && end == w.data() + w.size()) {
+      fail(std::string(command_) + ": " + std::string(what) + " " + shownWord(w) + " is out of range");
+      return 0;
+    }
     if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v)) {
-      fail(std::string(command_) + ": " + std::string(what) + " '" + std::string(w) + "' is not a number");
+      fail(std::string(command_) + ": " + std::string(what) + " '" + shownWord(w) + "' is not a number");
       return 0;
     }
     return v;
@@ -84,7 +90,7 @@ class LineReader {
     double v = number(what);
     if (failed()) return 0;
     if (std::fabs(v) > std::numeric_limits<float>::max()) {
-      fail(std::string(command_) + ": " + std::string(what) + " " + std::string(w) + " is beyond the float range");
+      fail(std::string(command_) + ": " + std::string(what) + " " + shownWord(w) + " is beyond the float range");
       return 0;
     }
     return static_cast<float>(v);
@@ -95,13 +101,13 @@ class LineReader {
     if (failed()) return false;
     if (w == "true") return true;
     if (w == "false") return false;
-    fail(std::string(command_) + ": " + std::string(what) + " must be true or false, not '" + std::string(w) + "'");
+    fail(std::string(command_) + ": " + std::string(what) + " must be true or false, not '" + shownWord(w) + "'");
     return false;
   }
 
   void end() {
     if (!failed() && hasMore()) {
-      fail(std::string(command_) + ": unexpected '" + std::string(words_[next_]) + "'");
+      fail(std::string(command_) + ": unexpected '" + shownWord(words_[next_]) + "'");
     }
   }
 
@@ -139,7 +145,7 @@ void readStore(LineReader& in, Command& c) {
   std::string_view type = in.word("type (int or bool)");
   if (in.failed()) return;
   if (type != "int" && type != "bool") {
-    in.fail("store: type must be int or bool, not '" + std::string(type) + "'");
+    in.fail("store: type must be int or bool, not '" + shownWord(type) + "'");
     return;
   }
   c.name = std::string(in.word("KEY"));
@@ -164,7 +170,7 @@ void readGlobal(LineReader& in, Command& c) {
     c.intValue = static_cast<int32_t>(
         in.integer(c.name, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   } else {
-    in.fail("global: unknown global '" + c.name + "' (whichLevel, MUSIC, COINS or globleKitchen)");
+    in.fail("global: unknown global '" + shownWord(c.name) + "' (whichLevel, MUSIC, COINS or globleKitchen)");
   }
 }
 
@@ -172,7 +178,7 @@ void readOpen(LineReader& in, Command& c) {
   c.name = std::string(in.word("SCREEN"));
   if (in.failed()) return;
   if (!isOneOf(c.name, kScreens)) {
-    in.fail("open: unknown screen '" + c.name + "' (MainScreen, LevelScene, PlayArea or KitchenUpgrade)");
+    in.fail("open: unknown screen '" + shownWord(c.name) + "' (MainScreen, LevelScene, PlayArea or KitchenUpgrade)");
     return;
   }
   if (in.hasMore()) {
@@ -191,7 +197,7 @@ void readKey(LineReader& in, Command& c) {
   int32_t code = 0;
   auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), code);
   if (ec != std::errc() || end != w.data() + w.size() || code < 0) {
-    in.fail("key: unknown key '" + std::string(w) + "' (back or a key code)");
+    in.fail("key: unknown key '" + shownWord(w) + "' (back or a key code)");
     return;
   }
   c.intValue = code;
@@ -254,7 +260,7 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
     c.kind = CommandKind::Dump;
     for (std::string_view w : in.rest()) c.names.emplace_back(w);
   } else {
-    in.fail("unknown command '" + std::string(name) + "'");
+    in.fail("unknown command '" + shownWord(name) + "'");
   }
   in.end();
 }
@@ -263,34 +269,6 @@ void readCommand(LineReader& in, std::string_view name, Command& c) {
 
 std::string lineError(int line, std::string_view reason) {
   return "line " + std::to_string(line) + ": " + std::string(reason);
-}
-
-bool parseWindowSize(std::string_view text, int& width, int& height, std::string& reason) {
-  const std::string range = std::to_string(kMinWindowPoints) + ".." + std::to_string(kMaxWindowPoints);
-  size_t x = text.find('x');
-  if (x == std::string_view::npos) {
-    reason = "--size wants WxH, two whole numbers " + range + ", not '" + std::string(text) + "'";
-    return false;
-  }
-  int* sides[] = {&width, &height};
-  std::string_view parts[] = {text.substr(0, x), text.substr(x + 1)};
-  for (int i = 0; i < 2; ++i) {
-    std::string_view part = parts[i];
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-    bool whole = ec != std::errc::invalid_argument && end == part.data() + part.size() && !part.empty();
-    if (!whole) {
-      reason = "--size wants WxH, two whole numbers " + range + ", not '" + std::string(text) + "'";
-      return false;
-    }
-    if (ec == std::errc::result_out_of_range || v < kMinWindowPoints || v > kMaxWindowPoints) {
-      reason = "--size: " + std::string(i == 0 ? "width " : "height ") + std::string(part) +
-               " is out of range " + range;
-      return false;
-    }
-    *sides[i] = static_cast<int>(v);
-  }
-  return true;
 }
 
 bool isScenarioGlobal(std::string_view name) { return name == "MUSIC" || isOneOf(name, kIntGlobals); }

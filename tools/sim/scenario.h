@@ -13,13 +13,14 @@
 //   3.4028234e38).
 // - `monkey` SEED: 32-bit unsigned (default 1); `drag` steps 1..100000; touch ids 0..2147483647; `store int` values and
 //   the integer globals are 32-bit signed; LEVEL and whichLevel 0..999.
-// - `--size WxH` (fryvale-sim's option): whole numbers kMinWindowPoints to
-//   kMaxWindowPoints each.
+// - `--size WxH`: see window_size.h.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/sim/window_size.h"
 
 namespace fryvale::sim {
 
@@ -63,8 +64,6 @@ struct Command {
 
 constexpr double kMaxWaitSeconds = 10.0 * 24 * 60 * 60;
 constexpr int64_t kMaxFrames = 10LL * 24 * 60 * 60 * 60;
-constexpr int kMinWindowPoints = 1;
-constexpr int kMaxWindowPoints = 16384;
 
 // "line N: reason", the form every runner message takes.
 std::string lineError(int line, std::string_view reason);
@@ -82,10 +81,6 @@ struct Scenario {
   bool ok() const { return error.empty(); }
 };
 Scenario parseScenario(std::string_view text);
-
-// Reads "WxH" for --size; false with the reason when it is not two whole
-// numbers in range.
-bool parseWindowSize(std::string_view text, int& width, int& height, std::string& reason);
 
 // The process globals a scenario may set.
 bool isScenarioGlobal(std::string_view name);

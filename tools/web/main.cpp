@@ -1,7 +1,8 @@
 // The game in a web page: the browser backend with the game's application
 // object and a host that answers the phone build's advertisement requests
 // by logging them (a web page shows no advertisement). The screen is kept
-// awake while a level is being played.
+// awake while a level is being played, and the session is recorded as a
+// scenario (FV.record() in the page) that fryvale-sim replays.
 #include <emscripten.h>
 
 #include <memory>
@@ -17,10 +18,20 @@
 #include "game/play/play_area.h"
 #include "game/start/app_delegate.h"
 #include "game/start/game_host.h"
+#include "tools/record/session_recorder.h"
 #include "tools/sim/dump.h"
 #include "tools/sim/screen_nodes.h"
 
 namespace {
+
+std::unique_ptr<fryvale::record::SessionRecorder> g_recorder;
+
+engine::InputTarget* recordInput(engine::InputTarget& game, uint32_t seed) {
+  auto& d = engine::Director::instance();
+  g_recorder = fryvale::record::SessionRecorder::inMemory("fryvale-session.txt", "the browser game");
+  g_recorder->begin(d, seed, d.winSize(), game);
+  return g_recorder.get();
+}
 
 // A level is being played: its clock runs (not paused, not over).
 bool levelRunning() {
@@ -43,6 +54,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_dump(const char* names) 
   return json.c_str();
 }
 
+// The session so far as a scenario for fryvale-sim (FV.record() in the
+// page), ending in a dump of the state it is in now.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_record() {
+  static std::string text;
+  text = g_recorder ? g_recorder->text() : "";
+  return text.c_str();
+}
+
 int main() {
   fryvale::playerAids() = fryvale::playersAids();
   engine::web::BrowserGameSetup setup;
@@ -53,6 +72,7 @@ int main() {
   setup.saveIdentity = fryvale::kSaveIdentity;
   setup.makeApplication = [] { return std::make_unique<fryvale::AppDelegate>(); };
   setup.wantsAwake = levelRunning;
+  setup.inputThrough = recordInput;
   engine::web::startBrowserGame(std::move(setup));
   return 0;
 }

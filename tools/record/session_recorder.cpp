@@ -1,9 +1,13 @@
-#include "tools/fryvale/session_recorder.h"
+#include "tools/record/session_recorder.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
 
 #include "engine/director.h"
 #include "engine/events.h"
@@ -11,7 +15,7 @@
 #include "engine/save_store.h"
 #include "game/app/globals.h"
 
-namespace fryvale::desktop {
+namespace fryvale::record {
 namespace {
 
 // A comment must stay one line whatever the path holds.
@@ -53,18 +57,34 @@ float designCoordinate(float window, float scale) {
 }
 
 std::string shortestFloat(float v) {
+  if (!std::isfinite(v)) return "0";
+  // The fewest significant digits that read back as the same float (nine
+  // always do). Written out by hand: the browser build's library has no
+  // std::to_chars for floats, and both builds must write alike.
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("0");
+  for (int digits = 1; digits < std::numeric_limits<float>::max_digits10; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(text, nullptr) == v) return text;
+  }
+  std::snprintf(text, sizeof text, "%.*g", std::numeric_limits<float>::max_digits10, static_cast<double>(v));
+  return text;
 }
 
 std::unique_ptr<SessionRecorder> SessionRecorder::open(const std::string& path, std::string* error) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) {
+  auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+  if (!*file) {
     if (error != nullptr) *error = std::strerror(errno);
     return nullptr;
   }
-  return std::unique_ptr<SessionRecorder>(new SessionRecorder(path, std::move(file)));
+  return std::unique_ptr<SessionRecorder>(new SessionRecorder(path, "the desktop game", std::move(file)));
+}
+
+std::unique_ptr<SessionRecorder> SessionRecorder::inMemory(const std::string& name, const std::string& origin) {
+  auto memory = std::make_unique<std::ostringstream>();
+  std::ostringstream* kept = memory.get();
+  std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(name, origin, std::move(memory)));
+  recorder->memory_ = kept;
+  return recorder;
 }
 
 void SessionRecorder::begin(engine::Director& director, uint32_t seed, engine::Size size,
@@ -73,7 +93,7 @@ void SessionRecorder::begin(engine::Director& director, uint32_t seed, engine::S
   next_ = &next;
   write("# fryvale-sim --seed " + std::to_string(seed) + " --size " + wholeNumber(size.width) + "x" +
         wholeNumber(size.height) + " " + oneLine(shellWord(path_)));
-  write("# A session of the desktop game: the save as it was at the start, then every input at its step.");
+  write("# A session of " + origin_ + ": the save as it was at the start, then every input at its step.");
   for (const engine::SaveStore::Entry& e : director.store().entries()) {
     if (!isScenarioWord(e.key)) {
       write("# a saved key that a scenario cannot name is left out: " + oneLine(e.key));
@@ -91,20 +111,25 @@ bool SessionRecorder::recording() const { return director_ != nullptr && !stoppe
 
 void SessionRecorder::write(const std::string& line) {
   if (stopped_) return;
-  file_ << line << '\n';
+  *out_ << line << '\n';
   // Flushed line by line: a session that crashes keeps what led up to it.
-  file_.flush();
-  if (!file_) {
+  out_->flush();
+  if (!*out_) {
     stopped_ = true;
     engine::log("fryvale: the recording %s could not be written on (%s); it stops here", path_.c_str(),
                 std::strerror(errno));
   }
 }
 
-void SessionRecorder::writeStepsSoFar() {
+std::string SessionRecorder::stepsSoFar() const {
   const uint64_t now = director_->frames();
-  if (now > stepsWritten_) write("frames " + std::to_string(now - stepsWritten_));
-  stepsWritten_ = now;
+  return now > stepsWritten_ ? "frames " + std::to_string(now - stepsWritten_) + "\n" : "";
+}
+
+void SessionRecorder::writeStepsSoFar() {
+  const std::string steps = stepsSoFar();
+  if (!steps.empty()) write(steps.substr(0, steps.size() - 1));
+  stepsWritten_ = director_->frames();
 }
 
 void SessionRecorder::writeInput(const std::string& line) {
@@ -140,16 +165,23 @@ void SessionRecorder::willEnterForeground() {
   next_->willEnterForeground();
 }
 
+std::string SessionRecorder::closing() const {
+  return director_->hasEnded() ? "# The game ended itself here.\n" : "# The state the session was left in:\ndump\n";
+}
+
 void SessionRecorder::finish() {
   if (director_ == nullptr || stopped_) return;
   writeStepsSoFar();
-  if (director_->hasEnded()) {
-    write("# The game ended itself here.");
-  } else {
-    write("# The state the session was left in:");
-    write("dump");
-  }
+  std::istringstream lines(closing());
+  for (std::string line; std::getline(lines, line);) write(line);
   stopped_ = true;
 }
 
-}  // namespace fryvale::desktop
+std::string SessionRecorder::text() const {
+  if (memory_ == nullptr) return "";
+  std::string soFar = memory_->str();
+  if (director_ != nullptr && !stopped_) soFar += stepsSoFar() + closing();
+  return soFar;
+}
+
+}  // namespace fryvale::record

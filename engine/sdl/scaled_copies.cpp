@@ -1,0 +1,187 @@
+#include "engine/sdl/scaled_copies.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+// Draws seen once and not again are forgotten after this many frames.
+constexpr uint64_t kForgetSeenAfterFrames = 2;
+// Copies not drawn for this many frames (a screen left) go.
+constexpr uint64_t kForgetCopyAfterFrames = 120;
+// A part whose drawn size changed is drawn scaled for this many frames.
+constexpr uint64_t kSteadyFrames = 30;
+
+size_t bytesOf(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+}
+
+}  // namespace
+
+ScaledCopies::~ScaledCopies() { clear(); }
+
+void ScaledCopies::clear() {
+  for (auto& [key, e] : entries_) {
+    if (e.copy != nullptr) SDL_FreeSurface(e.copy);
+  }
+  entries_.clear();
+  bytes_ = copies_ = 0;
+}
+
+void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
+  if (it->second.copy != nullptr) {
+    auto [source, x, y, w, h, flip, width, height] = it->first;
+    bytes_ -= std::min(bytes_, bytesOf(width, height));
+    --copies_;
+    SDL_FreeSurface(it->second.copy);
+  }
+  entries_.erase(it);
+}
+
+SDL_Surface* ScaledCopies::copyFor(const void* picture, const SDL_Rect& part, int width, int height,
+                                   SDL_RendererFlip flip, const std::function<SDL_Texture*()>& source) {
+  if (width <= 0 || height <= 0 || bytesOf(width, height) > kMostBytes / 4) return nullptr;
+  Group group{picture, part.x, part.y, part.w, part.h, static_cast<int>(flip)};
+  auto varying = varying_.find(group);
+  if (varying != varying_.end() && varying->second > frame_) return nullptr;
+  Key key{picture, part.x, part.y, part.w, part.h, static_cast<int>(flip), width, height};
+  Entry& e = entries_[key];
+  e.lastDrawn = frame_;
+  if (e.copy == nullptr && bytes_ + bytesOf(width, height) > kMostBytes) makeRoom(bytesOf(width, height));
+  // When this frame's own copies fill the budget, the rest are drawn scaled.
+  if (e.copy == nullptr && bytes_ + bytesOf(width, height) <= kMostBytes) {
+    SDL_Texture* texture = source();
+    e.copy = texture != nullptr ? make(texture, part, width, height, flip) : nullptr;
+    e.made = frame_;
+    if (e.copy != nullptr) {
+      bytes_ += bytesOf(width, height);
+      ++copies_;
+    }
+  }
+  return e.copy;
+}
+
+SDL_Surface* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
+                                SDL_RendererFlip flip) {
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (scaled == nullptr) return nullptr;
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (copy == nullptr) {
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+  }
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(source, &blend);
+
+  bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
+  if (ok) {
+    // The picture's own pixels, alpha and all: no blending, no tint.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    ok = SDL_RenderCopyEx(renderer_, source, &part, nullptr, 0, nullptr, flip) == 0 &&
+         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0;
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    SDL_SetTextureBlendMode(source, blend);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_DestroyTexture(scaled);
+  if (!ok) {
+    SDL_FreeSurface(copy);
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(copy, 1);
+  return copy;
+}
+
+void ScaledCopies::forget(const void* source) {
+  for (auto it = varying_.lower_bound(Group{source, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN});
+       it != varying_.end() && std::get<0>(it->first) == source;) {
+    it = varying_.erase(it);
+  }
+  for (auto it = entries_.lower_bound(Key{source, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN,
+                                          INT32_MIN});
+       it != entries_.end() && std::get<0>(it->first) == source;) {
+    drop(it++);
+  }
+}
+
+void ScaledCopies::makeRoom(size_t wanted) {
+  // The least recently drawn copies go first; none drawn this frame.
+  std::vector<std::map<Key, Entry>::iterator> held;
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->second.copy != nullptr && it->second.lastDrawn < frame_) held.push_back(it);
+  }
+  std::sort(held.begin(), held.end(), [](auto x, auto y) { return x->second.lastDrawn < y->second.lastDrawn; });
+  for (auto it : held) {
+    if (bytes_ + wanted <= kMostBytes) break;
+    drop(it);
+  }
+}
+
+ScaledCopies::Group ScaledCopies::groupOf(const Key& k) {
+  auto [source, x, y, w, h, flip, width, height] = k;
+  return Group{source, x, y, w, h, flip};
+}
+
+void ScaledCopies::noteChangedSizes() {
+  // A part first copied at one size this frame and drawn at another only
+  // the frame before has changed its size: it is drawn scaled for a while,
+  // and its copies go.
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Group group = groupOf(it->first);
+    auto end = it;
+    bool madeNow = false, leftBehind = false;
+    for (; end != entries_.end() && groupOf(end->first) == group; ++end) {
+      madeNow = madeNow || end->second.made == frame_;
+      leftBehind = leftBehind || end->second.lastDrawn + 1 == frame_;
+    }
+    if (madeNow && leftBehind) {
+      varying_[group] = frame_ + kSteadyFrames;
+      while (it != end) drop(it++);
+    }
+    it = end;
+  }
+}
+
+void ScaledCopies::endFrame(int frameWidth, int frameHeight) {
+  if (frameWidth != frameWidth_ || frameHeight != frameHeight_) {
+    // Every picture is drawn at a new size now.
+    clear();
+    frameWidth_ = frameWidth;
+    frameHeight_ = frameHeight;
+  }
+  noteChangedSizes();
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    uint64_t keep = it->second.copy == nullptr ? kForgetSeenAfterFrames : kForgetCopyAfterFrames;
+    if (it->second.lastDrawn + keep < frame_) {
+      drop(it++);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = varying_.begin(); it != varying_.end();) {
+    if (it->second <= frame_) {
+      it = varying_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace engine::sdl
