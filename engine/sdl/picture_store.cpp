@@ -27,7 +27,6 @@ PictureStore::~PictureStore() {
 
 void PictureStore::destroy(SDL_Texture* texture) {
   if (texture == nullptr) return;
-  if (onDestroy) onDestroy(texture);
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   bytes_ -= std::min(bytes_, static_cast<size_t>(w) * static_cast<size_t>(h) * kBytesPerPixel);
@@ -44,6 +43,7 @@ void PictureStore::release(Upload& upload) {
 void PictureStore::forget(Texture& picture) {
   auto it = uploaded_.find(&picture);
   if (it == uploaded_.end()) return;
+  if (onChange) onChange(picture);
   release(it->second);
   uploaded_.erase(it);
   picture.backendData = nullptr;
@@ -67,6 +67,7 @@ PictureStore::Loaded PictureStore::load(const std::string& name, const std::stri
     return {};
   }
   Loaded loaded;
+  loaded.readable = true;
   PixelBounds shown = shownPixels(*pixels);
   loaded.opaque = shown.opaque;
   SDL_Rect keep{0, 0, pixels->w, pixels->h};
@@ -75,6 +76,8 @@ PictureStore::Loaded PictureStore::load(const std::string& name, const std::stri
     float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
     loaded.content = DrawPart{keep.x / w, keep.y / h, (keep.x + keep.w) / w, (keep.y + keep.h) / h};
   }
+  loaded.width = keep.w;
+  loaded.height = keep.h;
   SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormatFrom(
       static_cast<uint8_t*>(pixels->pixels) + keep.y * pixels->pitch + keep.x * kBytesPerPixel, keep.w, keep.h, 32,
       pixels->pitch, kFormat);
@@ -118,15 +121,19 @@ std::string PictureStore::usableTwin(const std::string& name, const std::string&
   return twin;
 }
 
-const PictureStore::Loaded& PictureStore::provide(Upload& upload, const std::string& name, const std::string& path,
-                                                  Size size, float density) {
+const PictureStore::Loaded& PictureStore::provide(Upload& upload, Texture& picture, float density) {
+  const std::string& name = picture.name();
+  const std::string& path = picture.path();
+  Size size = picture.size();
   if (upload.serves(density)) return upload.picture;
+  upload.lastAsked = frame_;
   if (density > kHdDensity && !upload.twinLookedFor) {
     upload.twinLookedFor = true;
     std::string twin = usableTwin(name, path, size);
     Loaded fine = twin.empty() ? Loaded{} : load(std::string(kHdFolder) + "/" + name, twin, "the picture as it is");
     if (fine.texture != nullptr) {
       // A draw already queued with the small texture is flushed by SDL first.
+      if (onChange) onChange(picture);
       release(upload);
       upload.picture = fine;
       upload.file = twin;
@@ -142,11 +149,36 @@ const PictureStore::Loaded& PictureStore::provide(Upload& upload, const std::str
   return upload.picture;
 }
 
+PictureStore::Loaded PictureStore::infoFor(Texture& picture, float density) {
+  if (picture.isPlaceholder()) return {};
+  return provide(uploaded_[&picture], picture, density);
+}
+
 PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
   if (picture.isPlaceholder()) return {};
-  const Loaded& loaded = provide(uploaded_[&picture], picture.name(), picture.path(), picture.size(), density);
-  picture.backendData = loaded.texture;
-  return loaded;
+  Upload& upload = uploaded_[&picture];
+  provide(upload, picture, density);
+  upload.lastAsked = frame_;
+  if (upload.picture.readable && upload.picture.texture == nullptr) {
+    // Let go while only its copies were drawn: the same file read again.
+    Loaded again = load(picture.name(), upload.file, "a placeholder");
+    upload.picture.texture = again.texture;
+    upload.picture.readable = again.readable;
+  }
+  picture.backendData = upload.picture.texture;
+  return upload.picture;
+}
+
+void PictureStore::endFrame() {
+  ++frame_;
+  if (frame_ % kLetGoAfterFrames != 0) return;
+  for (auto& [picture, upload] : uploaded_) {
+    if (upload.lastAsked + kLetGoAfterFrames >= frame_) continue;
+    destroy(upload.picture.texture);
+    destroy(upload.whole);
+    upload.picture.texture = upload.whole = nullptr;
+    picture->backendData = nullptr;
+  }
 }
 
 SDL_Texture* PictureStore::wholeTextureFor(Texture& picture, float density) {

@@ -16,9 +16,12 @@
 // transparent (the engine still sees the whole picture: sizes, anchors and
 // touches are unchanged; the drawing narrows each quad to what is left), and
 // a picture with no transparent pixel at all is noted as opaque, so that it
-// can be drawn without blending.
+// can be drawn without blending. A texture not asked for over a few frames
+// (its picture drawn only from copies at the drawn size) is let go, and read
+// from its file again when a draw needs it.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -49,25 +52,37 @@ class PictureStore {
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
-  // A loaded picture: its texture, what part of the whole picture that
-  // holds (fractions, v down) and whether every pixel of it is opaque.
+  // A loaded picture: its texture (null once let go), its size in pixels,
+  // what part of the whole picture that holds (fractions, v down) and
+  // whether every pixel of it is opaque.
   struct Loaded {
     SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
     DrawPart content;
     bool opaque = false;
+    bool readable = false;
     bool cut() const { return !(content == DrawPart{}); }
   };
 
-  // Null texture for a placeholder or a file SDL_image cannot read (logged
+  // Unreadable for a placeholder or a file SDL_image cannot read (logged
   // once). density: output pixels per point where the picture is drawn.
+  // What is known of the picture, loading it the first time; its texture
+  // may be let go (see endFrame).
+  Loaded infoFor(Texture& picture, float density = 1);
+  // The picture with its texture, read again if it was let go.
   Loaded pictureFor(Texture& picture, float density = 1);
   SDL_Texture* textureFor(Texture& picture, float density = 1) { return pictureFor(picture, density).texture; }
+  // Called once a frame: textures not asked for a while are let go (a
+  // picture drawn only from its copies at the drawn size needs none).
+  void endFrame();
+  static constexpr uint64_t kLetGoAfterFrames = 10;
   // The picture whole, not cut (a pie's fan maps the whole picture); loaded
   // on first use.
   SDL_Texture* wholeTextureFor(Texture& picture, float density = 1);
 
-  // Called before a texture of ours is destroyed (copies made from it go too).
-  std::function<void(SDL_Texture*)> onDestroy;
+  // Called when a picture's pixels are replaced (its hd twin) or it is
+  // dropped: what was made from them is stale.
+  std::function<void(const Texture&)> onChange;
   // Bytes of pixels held by the textures.
   size_t bytes() const { return bytes_; }
 
@@ -84,9 +99,10 @@ class PictureStore {
     bool loaded = false;             // a load was tried
     bool hd = false;
     bool twinLookedFor = false;
+    uint64_t lastAsked = 0;
     // Nothing better is to be had for a draw at density.
     bool serves(float density) const {
-      return loaded && (picture.texture == nullptr || density <= kHdDensity || hd || twinLookedFor);
+      return loaded && (!picture.readable || density <= kHdDensity || hd || twinLookedFor);
     }
   };
 
@@ -94,8 +110,7 @@ class PictureStore {
   // cut: down to the pixels that show.
   Loaded load(const std::string& name, const std::string& path, const char* instead, bool cut = true);
   // Brings an upload to what a draw at density needs.
-  const Loaded& provide(Upload& upload, const std::string& name, const std::string& path, Size size,
-                        float density);
+  const Loaded& provide(Upload& upload, Texture& picture, float density);
   void destroy(SDL_Texture* texture);
   void release(Upload& upload);
   // The twin's path if it is there and fit to stand in for a picture of
@@ -118,6 +133,7 @@ class PictureStore {
   std::set<std::string> unusableTwins_;  // logged once, never looked at again
   int uploads_ = 0;
   size_t bytes_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine::sdl

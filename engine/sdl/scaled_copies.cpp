@@ -40,19 +40,20 @@ void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
   entries_.erase(it);
 }
 
-SDL_Surface* ScaledCopies::copyFor(SDL_Texture* source, const SDL_Rect& part, int width, int height,
-                                   SDL_RendererFlip flip) {
+SDL_Surface* ScaledCopies::copyFor(const void* picture, const SDL_Rect& part, int width, int height,
+                                   SDL_RendererFlip flip, const std::function<SDL_Texture*()>& source) {
   if (width <= 0 || height <= 0 || bytesOf(width, height) > kMostBytes / 4) return nullptr;
-  Group group{source, part.x, part.y, part.w, part.h, static_cast<int>(flip)};
+  Group group{picture, part.x, part.y, part.w, part.h, static_cast<int>(flip)};
   auto varying = varying_.find(group);
   if (varying != varying_.end() && varying->second > frame_) return nullptr;
-  Key key{source, part.x, part.y, part.w, part.h, static_cast<int>(flip), width, height};
+  Key key{picture, part.x, part.y, part.w, part.h, static_cast<int>(flip), width, height};
   Entry& e = entries_[key];
   e.lastDrawn = frame_;
   if (e.copy == nullptr && bytes_ + bytesOf(width, height) > kMostBytes) makeRoom(bytesOf(width, height));
   // When this frame's own copies fill the budget, the rest are drawn scaled.
   if (e.copy == nullptr && bytes_ + bytesOf(width, height) <= kMostBytes) {
-    e.copy = make(source, part, width, height, flip);
+    SDL_Texture* texture = source();
+    e.copy = texture != nullptr ? make(texture, part, width, height, flip) : nullptr;
     e.made = frame_;
     if (e.copy != nullptr) {
       bytes_ += bytesOf(width, height);
@@ -107,7 +108,7 @@ SDL_Surface* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int w
   return copy;
 }
 
-void ScaledCopies::forget(SDL_Texture* source) {
+void ScaledCopies::forget(const void* source) {
   for (auto it = varying_.lower_bound(Group{source, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN});
        it != varying_.end() && std::get<0>(it->first) == source;) {
     it = varying_.erase(it);

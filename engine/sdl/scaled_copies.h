@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -27,22 +28,24 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // The copy of part of source at width x height pixels, flipped as asked;
-  // null while there is none (draw it scaled). Uses the render target, so
-  // the caller's viewport is put back.
-  SDL_Surface* copyFor(SDL_Texture* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  // The copy of part of picture at width x height pixels, flipped as asked;
+  // null while there is none (draw it scaled). A copy is made from the
+  // texture source gives, on the render target, so the caller's viewport is
+  // put back.
+  SDL_Surface* copyFor(const void* picture, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip,
+                       const std::function<SDL_Texture*()>& source);
   // Called once a frame with the frame's size in pixels.
   void endFrame(int frameWidth, int frameHeight);
-  // Drops every copy made from source (about to be destroyed).
-  void forget(SDL_Texture* source);
+  // Drops every copy made of picture (its pixels changed, or it is gone).
+  void forget(const void* picture);
 
   size_t bytes() const { return bytes_; }
   size_t copies() const { return copies_; }
 
  private:
   // The source, its part, the flip, then the drawn size.
-  using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;
-  using Group = std::tuple<SDL_Texture*, int, int, int, int, int>;
+  using Key = std::tuple<const void*, int, int, int, int, int, int, int>;
+  using Group = std::tuple<const void*, int, int, int, int, int>;
   struct Entry {
     SDL_Surface* copy = nullptr;
     uint64_t lastDrawn = 0, made = 0;

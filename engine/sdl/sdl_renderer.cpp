@@ -44,7 +44,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures)
     : renderer_(renderer), copies_(renderer), pictures_(renderer, pictures), labels_(LabelTextures(renderer, fonts_)) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  pictures_.onDestroy = [this](SDL_Texture* t) { copies_.forget(t); };
+  pictures_.onChange = [this](const Texture& t) { copies_.forget(&t); };
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -91,6 +91,7 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   notice_.draw(fit_);
   labels_.endFrame();
   copies_.endFrame(fit_.width, fit_.height);
+  pictures_.endFrame();
   drawsLastFrame_ = draws_;
   callsLastFrame_ = calls_;
 }
@@ -102,10 +103,14 @@ void SdlRenderer::drawItem(const DrawItem& item) {
   if (item.source == DrawSource::Text) {
     texture = reinterpret_cast<SDL_Texture*>(item.text);
   } else if (item.source == DrawSource::Picture) {
-    // A fan lays the whole picture over its rectangle.
-    loaded = pictures_.pictureFor(*item.picture, item.density);
-    texture = item.isFan() ? pictures_.wholeTextureFor(*item.picture, item.density) : loaded.texture;
-    if (texture == nullptr) colour = sdlColour(multiply(item.colour, engine::kPlaceholderColour));
+    loaded = pictures_.infoFor(*item.picture, item.density);
+    if (!loaded.readable) colour = sdlColour(multiply(item.colour, engine::kPlaceholderColour));
+    // A fan lays the whole picture over its rectangle. A quad drawn on the
+    // software renderer may need no texture at all (its copy is ready).
+    if (loaded.readable && (item.isFan() || !software_)) {
+      texture = item.isFan() ? pictures_.wholeTextureFor(*item.picture, item.density)
+                             : pictures_.textureFor(*item.picture, item.density);
+    }
   }
   ++draws_;
   if (!software_) {
@@ -122,7 +127,7 @@ void SdlRenderer::drawItem(const DrawItem& item) {
     return;
   }
   if (!item.isFan()) {
-    drawQuad(texture, item.source == DrawSource::Picture ? &loaded : nullptr, item, colour);
+    drawQuad(texture, item.source == DrawSource::Picture && loaded.readable ? &loaded : nullptr, item, colour);
     return;
   }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, sdlBlend(item.blend));
@@ -136,7 +141,7 @@ void SdlRenderer::drawItem(const DrawItem& item) {
 void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loaded, const DrawItem& item,
                            SDL_Color colour) {
   SDL_BlendMode blend = sdlBlend(item.blend);
-  if (texture == nullptr) {
+  if (texture == nullptr && loaded == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     batch_.addQuad(item.toPixel, item.local, item.part, colour);
     ++calls_;
@@ -154,7 +159,12 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
     // follows the texture's own pixels: an hd twin's part covers the same
     // share as the picture's (a bar's revealed half stays a half).
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (loaded != nullptr) {
+      tw = loaded->width;
+      th = loaded->height;
+    } else {
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    }
     const DrawPart& p = part;
     SDL_Rect source{static_cast<int>(std::lround(p.u0 * static_cast<float>(tw))),
                     static_cast<int>(std::lround(p.v0 * static_cast<float>(th))), 0, 0};
@@ -170,13 +180,16 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
       if (auto uncut = copyPlacement(item.toPixel, item.local)) at = within(wholePixels(uncut->dst), uncut->dst, dst);
     }
     if (frameSurface_ != nullptr && upright && loaded != nullptr) {
-      copy = copies_.copyFor(texture, source, at.w, at.h, placement->flip);
+      copy = copies_.copyFor(item.picture, source, at.w, at.h, placement->flip,
+                             [&] { return pictures_.textureFor(*item.picture, item.density); });
     }
     ++calls_;
     if (copy != nullptr) {
       blitCopy(copy, at, covers ? SDL_BLENDMODE_NONE : blend, colour);
       return;
     }
+    if (texture == nullptr) texture = pictures_.textureFor(*item.picture, item.density);
+    if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, covers && upright ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
@@ -186,6 +199,8 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
     SDL_RenderCopyExF(renderer_, texture, &source, &to, placement->angle, nullptr, placement->flip);
     return;
   }
+  if (texture == nullptr) texture = pictures_.textureFor(*item.picture, item.density);
+  if (texture == nullptr) return;
   SDL_SetTextureBlendMode(texture, blend);
   plainModulation(texture);
   batch_.addQuad(item.toPixel, local, part, colour);

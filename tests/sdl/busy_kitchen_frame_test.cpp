@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/sdl/picture_store.h"
 #include "offscreen_frame.h"
 #include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
@@ -26,6 +27,9 @@ constexpr double kMostMeanDifference = 3;
 // is far more.
 constexpr int kPatch = 32;
 constexpr double kMostPatchDifference = 40;
+
+// Most pictures are drawn from their copies and need not be held.
+constexpr size_t kMostPictureBytesLeft = size_t{8} << 20;
 
 struct Comparison {
   double mean = 0, worstPatch = 0;
@@ -77,18 +81,25 @@ TEST(BusyKitchenFrame, MatchesTheKeptPictureWithinAFewLevels) {
   SDL_FreeSurface(loaded);
   ASSERT_NE(reference, nullptr);
   // The first frame draws pictures scaled as it goes; later ones draw the
-  // copies kept at their drawn size.
-  for (const char* which : {"the first frame", "a later frame"}) {
+  // copies kept at their drawn size, and then with the pictures themselves
+  // let go.
+  struct Stage {
+    const char* name;
+    int framesBefore;
+  };
+  const int letGo = 3 * static_cast<int>(engine::sdl::PictureStore::kLetGoAfterFrames);
+  for (Stage stage : {Stage{"the first frame", 0}, Stage{"a later frame", 1}, Stage{"its pictures let go", letGo}}) {
+    for (int i = 0; i < stage.framesBefore; ++i) frame.draw();
     engine::sdl::FramePixels drawn = frame.draw();
     ASSERT_EQ(drawn.width, reference->w);
     ASSERT_EQ(drawn.height, reference->h);
     Comparison c = compare(drawn, reference);
-    EXPECT_LE(c.mean, kMostMeanDifference) << which;
+    EXPECT_LE(c.mean, kMostMeanDifference) << stage.name;
     EXPECT_LE(c.worstPatch, kMostPatchDifference)
-        << which << ": the patch at " << c.worstX << "," << c.worstY << " from the top left";
-    frame.draw();
+        << stage.name << ": the patch at " << c.worstX << "," << c.worstY << " from the top left";
   }
   EXPECT_GT(frame.renderer().scaledCopies().copies(), 0u);
+  EXPECT_LT(frame.renderer().pictures().bytes(), kMostPictureBytesLeft);
   SDL_FreeSurface(reference);
 }
 
