@@ -205,4 +205,11 @@ void EventDispatcher::clear() {
   dispatching_ = 0;
 }
 
+int escapeKeyCode() {
+  Director& d = Director::instance();
+  const Scene* scene = d.hasEnded() ? nullptr : d.runningScene();
+  const Layer* screen = scene != nullptr ? scene->screen() : nullptr;
+  return screen != nullptr && screen->pausesOnEscape() ? kKeyPause : kKeyBack;
+}
+
 }  // namespace engine

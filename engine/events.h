@@ -12,6 +12,13 @@ namespace engine {
 class Node;
 
 constexpr int kKeyBack = 6;
+// A desktop's pause key: P, and Escape on a screen that pauses with it
+// (escapeKeyCode()). Screens without a pause ignore it.
+constexpr int kKeyPause = 80;
+
+// What Escape means on the running screen: the pause key where the screen
+// pauses with it, elsewhere the back key.
+int escapeKeyCode();
 
 class Touch {
  public:

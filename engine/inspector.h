@@ -67,6 +67,13 @@ class Inspector {
     memberAt(name, &m, sizeof(T), alignof(T));
     field(name, m);
   }
+  // A member written only while it refers to something (a screen's extras
+  // that exist only when asked for); its place is told either way.
+  template <class T>
+  void memberWhenSet(const char* name, T* const& m) {
+    memberAt(name, &m, sizeof(m), alignof(T*));
+    if (m != nullptr) field(name, m);
+  }
   virtual void memberAt(const char* /*name*/, const void* /*at*/, size_t /*size*/, size_t /*align*/) {}
 };
 

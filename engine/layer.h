@@ -18,6 +18,10 @@ class Layer : public Node {
   void setBackKeySwitch(bool on) { backKeySwitch_ = on; }
   bool backKeySwitch() const { return backKeySwitch_; }
 
+  // A screen that can be paused answers true: Escape is its pause key there
+  // (kKeyPause) instead of the back key.
+  virtual bool pausesOnEscape() const { return false; }
+
   // Class name of the screen ("MainScreen", "PlayArea", ...).
   virtual const char* screenName() const { return "Layer"; }
   // Writes every field of the screen (for the scenario runner's dump).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared by scripts/play, scripts/test and scripts/package: the Debian
-# packages the project builds with (the last line: building and checking its
-# own .deb), and installing the missing ones.
+# packages the project builds with (the last line but one: building and
+# checking its own .deb; the last: playing a level by hand in a virtual
+# display), and installing the missing ones.
 
 FRYVALE_PACKAGES=(
   cmake g++ make pkg-config
@@ -10,6 +11,7 @@ FRYVALE_PACKAGES=(
   fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   dpkg-dev file desktop-file-utils appstream netpbm
+  xvfb xdotool x11-apps
 )
 
 # The browser build and its test in Chromium; xmldom reads the particle file

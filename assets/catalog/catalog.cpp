@@ -116,6 +116,7 @@ std::vector<Picture> build() {
   t.one("level_complete_menu_button.png", {90, 90}, "result_home");
   t.one("level_complete_reload_button.png", {90, 90}, "result_reload");
   t.one(kParticleTexture, {32, 32}, "sparkle");
+  t.one("hint_hand.png", {72, 96}, "hint_hand");
 
   t.area("scenery and customers");
   t.one("bg_1.png", {1024, 415}, "scenery_wall");
@@ -260,7 +261,7 @@ const std::vector<std::string>& soundNames() {
   static const std::vector<std::string> list = {
       "Button Tap.wav", "tap.mp3",     "served.mp3",     "Correct_tap.wav", "coin_add.mp3",
       "garbage.mp3",    "cokeSFX.mp3", "fry.mp3",        "fried.mp3",       "sausage.mp3",
-      "cheer.mp3",      "2home_music.mp3", "2game_music.mp3",
+      "cheer.mp3",      "2home_music.mp3", "2game_music.mp3", "not_enough.wav",
   };
   return list;
 }

@@ -1,4 +1,5 @@
-// The play area's top row and its popups: pause, level start, level complete.
+// The play area's top row and its popups (pause, level start, result), and
+// the hint hand.
 #include <cmath>
 
 #include "assets/generator/registry.h"
@@ -223,7 +224,9 @@ void resultPanel(cairo_t* cr, double w, double h, int, int) {
   roundedRect(cr, 190, 14, 500, 108, 40);
   fillVertical(cr, Color::hex(0x5A3A9A), Color::hex(0x3A2470), 14, 122, 3);
   for (int i = 0; i < 9; ++i) glint(cr, 210 + i * 58, 30 + (i % 3) * 30, 6, white);
-  ribbon(cr, w / 2, 160, 460, 58, tomato, "LEVEL COMPLETE", 32);
+  // The same panel ends a passed and a failed level: the headline claims
+  // nothing; the verdict label says how it went.
+  ribbon(cr, w / 2, 160, 460, 58, tomato, "RESULTS", 32);
   caption(cr, "COINS", 111, 232, 26);
   caption(cr, "TIPS", 332, 232, 26);
   numberBox(cr, 111, 290, 160, 64);
@@ -237,18 +240,44 @@ void resultPanel(cairo_t* cr, double w, double h, int, int) {
   coin(cr, 604, 512, 20);
   caption(cr, "BANK", 552, 512, 18);
   numberBox(cr, 728, 512, 190, 54);
-  // A hearty meal to cheer the player on.
+  // A hearty meal to cheer the player on, low in its box: the verdict label
+  // stands over it.
   roundedRect(cr, 40, 360, 400, 240, 30);
   setColor(cr, Color::hex(0xFFD89A, 0.6));
   cairo_fill(cr);
-  ellipse(cr, 240, 530, 170, 44);
-  fillVertical(cr, white, Color::hex(0xDDE3EA), 486, 574, 3);
-  ellipse(cr, 240, 524, 130, 28);
+  ellipse(cr, 240, 548, 160, 38);
+  fillVertical(cr, white, Color::hex(0xDDE3EA), 510, 586, 3);
+  ellipse(cr, 240, 543, 122, 24);
   setColor(cr, Color::hex(0xEEF2F6));
   cairo_fill(cr);
-  drawPicture(cr, "coke_glass_pop_3.png", 120, 460, 2.4);
-  drawPicture(cr, "chips_pop_3.png", 360, 462, 2.2);
-  drawPicture(cr, "burger_pop_3_4.png", 240, 478, 2.6);
+  drawPicture(cr, "coke_glass_pop_3.png", 128, 492, 2.0);
+  drawPicture(cr, "chips_pop_3.png", 352, 494, 1.9);
+  drawPicture(cr, "burger_pop_3_4.png", 240, 508, 2.2);
+}
+
+// A white glove pointing up, its fingertip at (0.34 w, 0.05 h): the play
+// area places the hand by that point.
+void hintHand(cairo_t* cr, double w, double h, int, int) {
+  const Color glove = white;
+  const double tipX = w * 0.34, tipY = h * 0.05;
+  const double finger = w * 0.2;
+  shadow(cr, w * 0.55, h * 0.93, w * 0.32, h * 0.05, 0.3);
+  // Palm with the folded fingers and the thumb.
+  roundedRect(cr, w * 0.22, h * 0.42, w * 0.62, h * 0.44, w * 0.2);
+  fillOutline(cr, glove, 3);
+  for (int i = 0; i < 3; ++i) {
+    double x = w * (0.44 + 0.14 * i);
+    roundedRect(cr, x, h * 0.38, finger * 0.8, h * 0.2, finger * 0.4);
+    fillOutline(cr, glove, 3);
+  }
+  ellipse(cr, w * 0.2, h * 0.6, w * 0.1, h * 0.13);
+  fillOutline(cr, glove, 3);
+  // The pointing finger.
+  roundedRect(cr, tipX - finger / 2, tipY, finger, h * 0.5, finger / 2);
+  fillOutline(cr, glove, 3);
+  // The cuff.
+  roundedRect(cr, w * 0.26, h * 0.82, w * 0.56, h * 0.14, 6);
+  fillOutline(cr, tangerine, 3);
 }
 
 void resultHome(cairo_t* cr, double w, double h, int, int) {
@@ -279,13 +308,15 @@ void addHudDrawings(Registry& r) {
     captionButton(cr, w, h, tangerine, "RESTART", 1);
   });
   r.add("pause_main_menu", [](cairo_t* cr, double w, double h, int, int) {
-    captionButton(cr, w, h, Color::hex(0x3F8FE0), "MAIN MENU", 2);
+    // It leads to the level select.
+    captionButton(cr, w, h, Color::hex(0x3F8FE0), "LEVELS", 2);
   });
   r.add("start_panel", startPanel);
   r.add("start_title", startTitle);
   r.add("result_panel", resultPanel);
   r.add("result_home", resultHome);
   r.add("result_reload", resultReload);
+  r.add("hint_hand", hintHand);
 }
 
 }  // namespace fryvale::art

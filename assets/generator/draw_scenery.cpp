@@ -21,12 +21,9 @@ void sceneryWall(cairo_t* cr, double w, double h, int, int) {
   // Beam across the top: the HUD row sits on it.
   cairo_rectangle(cr, 0, 0, w, 62);
   fillVertical(cr, Color::hex(0x8E5530), Color::hex(0x6A3A1E), 0, 62, 0);
+  // Plain: the HUD row covers it but for a few gaps, where a rivet would
+  // show as a stray dot.
   strokeLine(cr, 0, 62, w, 62, outline, 4);
-  for (double x = 40; x < w; x += 160) {
-    ellipse(cr, x, 31, 4, 4);
-    setColor(cr, Color::hex(0xC98A50));
-    cairo_fill(cr);
-  }
   // Windows onto a sunny street.
   for (int i = 0; i < 3; ++i) {
     double x = 60 + i * 330, y = 96, ww = 250, wh = 150;

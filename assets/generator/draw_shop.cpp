@@ -80,9 +80,9 @@ void machineSwitch(cairo_t* cr, double w, double h, bool on) {
 void listButton(cairo_t* cr, double w, double h, bool selected) {
   buttonBody(cr, 2, 2, w - 4, h - 4, selected ? Color::hex(0x5AB84A) : Color::hex(0xE0873A), 20);
   if (selected) {
-    // Close to the ends, clear of the longest titles.
+    // One arrow, at the right end: the titles stand left of the button's
+    // middle, and the longest reach its left end.
     arrow(cr, w - 20, h / 2 - 2, 20, 1, butter);
-    arrow(cr, 20, h / 2 - 2, 20, -1, butter);
   }
 }
 

@@ -166,6 +166,15 @@ Buffer cheer() {
   return b;
 }
 
+// Two soft low notes, falling: the shop cannot sell what the coins do not pay.
+Buffer notEnough() {
+  Buffer b(0.34);
+  Voice v{Wave::Sine, 0.004, 0.09, 0.2, 0.08, 0.5};
+  note(b, 0.00, noteHz(55), 0.1, v);
+  note(b, 0.13, noteHz(50), 0.14, v);
+  return b;
+}
+
 }  // namespace
 
 bool writeSound(const std::string& name, const std::string& dir) {
@@ -176,7 +185,7 @@ bool writeSound(const std::string& name, const std::string& dir) {
       {"cokeSFX.mp3", colaPour},     {"fry.mp3", fryer},
       {"fried.mp3", pattySizzle},    {"sausage.mp3", sausageSizzle},
       {"cheer.mp3", cheer},          {"2home_music.mp3", homeTune},
-      {"2game_music.mp3", kitchenTune},
+      {"2game_music.mp3", kitchenTune}, {"not_enough.wav", notEnough},
   };
   auto it = makers.find(name);
   if (it == makers.end()) {
@@ -185,7 +194,9 @@ bool writeSound(const std::string& name, const std::string& dir) {
   }
   Buffer b = it->second();
   bool loop = name == "2home_music.mp3" || name == "2game_music.mp3";
-  normalise(b, loop ? 0.72 : 0.85);
+  // The shop's error is meant to be heard, not to startle.
+  const double kSoftPeak = 0.45;
+  normalise(b, loop ? 0.72 : name == "not_enough.wav" ? kSoftPeak : 0.85);
   if (!loop) fadeEdges(b, 0.003);
   return writeWav(b, dir + "/" + name);
 }

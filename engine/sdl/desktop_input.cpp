@@ -42,9 +42,7 @@ void DesktopInput::handle(const SDL_Event& e) {
       handleKeyDown(e.key);
       break;
     case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        target_->keyReleased(kKeyBack);
-      }
+      handleKeyUp(e.key);
       break;
     // Touch screens also send mouse events for the first finger; those are
     // skipped, the finger itself is the touch.
@@ -112,6 +110,19 @@ void DesktopInput::handleKeyDown(const SDL_KeyboardEvent& e) {
   SDL_Keycode k = e.keysym.sym;
   bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.keysym.mod & KMOD_ALT) != 0;
   if (k == SDLK_F11 || altEnter) window_.toggleFullscreen();
+}
+
+// Backspace and Android's back are the back key everywhere; Escape is the
+// back key too except where the screen pauses with it; P is the pause key.
+void DesktopInput::handleKeyUp(const SDL_KeyboardEvent& e) {
+  SDL_Keycode k = e.keysym.sym;
+  if (k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+    target_->keyReleased(kKeyBack);
+  } else if (k == SDLK_ESCAPE) {
+    target_->keyReleased(escapeKeyCode());
+  } else if (k == SDLK_p) {
+    target_->keyReleased(kKeyPause);
+  }
 }
 
 void DesktopInput::enterBackground() {

@@ -45,6 +45,7 @@ class DesktopInput {
  private:
   void handleWindowEvent(const SDL_WindowEvent& e);
   void handleKeyDown(const SDL_KeyboardEvent& e);
+  void handleKeyUp(const SDL_KeyboardEvent& e);
   void enterBackground();
   void enterForeground();
   int fingerId(SDL_FingerID finger, bool create);

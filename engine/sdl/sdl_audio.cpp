@@ -1,9 +1,12 @@
 #include "engine/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "engine/sound_file.h"
@@ -11,15 +14,46 @@
 namespace engine::sdl {
 namespace {
 int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// While the sound device is looked for, the sound libraries' own complaints
+// (ALSA prints a screenful when there is no card) go nowhere: whatever
+// happens, the game says it in one line of its own.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::string assetDir) : assetDir_(std::move(assetDir)), channelGain_(kChannels, 1.0f) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  bool opened = false;
+  {
+    QuietStderr quiet;
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    opened = subsystem_ && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  if (!subsystem_) {
     log("no audio device (%s); the game plays without sound", SDL_GetError());
     return;
   }
-  subsystem_ = true;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (!opened) {
     log("no audio device (%s); the game plays without sound", Mix_GetError());
     return;
   }

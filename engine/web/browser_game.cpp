@@ -125,9 +125,13 @@ EMSCRIPTEN_KEEPALIVE void fryvale_web_touch(int kind, int id, float x, float y) 
   if (kind == 2) g_game->input->touchEnded(id, at);
 }
 
-EMSCRIPTEN_KEEPALIVE void fryvale_web_back_key() {
+// which: 0 Backspace (the back key), 1 Escape (the back key, or the pause
+// key where the screen pauses with it), 2 P (the pause key).
+EMSCRIPTEN_KEEPALIVE void fryvale_web_key(int which) {
   if (!engine::web::running()) return;
-  g_game->input->keyReleased(engine::kKeyBack);
+  constexpr int kBackspace = 0, kEscape = 1;
+  int code = which == kBackspace ? engine::kKeyBack : which == kEscape ? engine::escapeKeyCode() : engine::kKeyPause;
+  g_game->input->keyReleased(code);
 }
 
 // visible: 0 while the page is hidden or turned to portrait.

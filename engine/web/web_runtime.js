@@ -224,7 +224,9 @@ var FV = {
     c.addEventListener('pointercancel', function (e) { send(2, e); });
     window.addEventListener('keydown', function () { FV.audio.unlock(); });
     window.addEventListener('keyup', function (e) {
-      if (FV.started && e.key === 'Escape') Module._fryvale_web_back_key();
+      // The browser's own back (and a phone's back gesture) stay the browser's.
+      var which = { Backspace: 0, Escape: 1, p: 2, P: 2 }[e.key];
+      if (FV.started && which !== undefined) Module._fryvale_web_key(which);
     });
     document.addEventListener('visibilitychange', function () {
       if (!FV.started) return;

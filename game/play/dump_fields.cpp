@@ -1,6 +1,7 @@
 // The play area's fields for the scenario runner's dump, every one by its
 // name and in declaration order.
 #include "engine/inspector.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 
 namespace fryvale {
@@ -195,6 +196,9 @@ void PlayArea::inspectFields(engine::Inspector& out) const {
   out.member("touchListener", touchListener);
   out.member("touchPoint", touchPoint);
   out.member("customerOrder", customerOrder);
+
+  out.memberWhenSet("hintHand", hintHand);
+  out.memberWhenSet("resultVerdictLabel", resultVerdictLabel);
 }
 
 }  // namespace fryvale

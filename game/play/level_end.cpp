@@ -68,6 +68,7 @@ void PlayArea::LevelCompleted(float) {
   if (store.getInt(keys::levelScoreKey(whichLevel)) < levelScore) store.setInt(keys::levelScoreKey(whichLevel), levelScore);
 
   buildResultLabels();
+  buildResultVerdict();
 
   COINS = saturatingAdd(store.getInt(keys::globleCoin), levelScore);
   store.setInt(keys::globleCoin, COINS);

@@ -72,6 +72,8 @@ bool PlayArea::init() {
   draggingBurger = -1;
 
   chooseGrillMode();
+  buildHintHand();
+  listenToPauseKeys();
   return true;
 }
 

@@ -20,13 +20,16 @@
 //   hud.cpp          HUD, level-start popup, the two click sounds
 //   coins.cpp        seat coins, payout, score, stars, funCoinCount
 //   pause.cpp        the pause button, the pause popup, the back key
+//   pause_keys.cpp   the desktop's pause keys
 //   level_end.cpp    the result popup, its saves, restart and the ways out
+//   result_verdict.cpp  the popup's verdict against the target
 //   upgrade_button.cpp  the play area's way into the shop
 //   touch_began.cpp, touch_moved.cpp, touch_ended.cpp   input dispatch only
 //   *_hands.cpp      what the cook's hands do at each station: take, drop,
 //                    put back (assembly, condiment, cupcake, cola_fries, grill)
 //   serving.cpp      what every drop shares: serve, correct drop, the bin
 //   dump_fields.cpp  the fields for the scenario runner's dump
+//   hints.cpp        whether this level gets the hint hand (hint_hand.cpp)
 // Places shared by set-up and play are in kitchen_places.h; the placing and
 // store-reading helpers in layout_helpers.h; the stations' opacity states in
 // station_states.h and the pieces of their timed runs in run_helpers.h; the
@@ -50,6 +53,8 @@ class Inspector;
 }
 
 namespace fryvale {
+
+class HintHand;
 
 class PlayArea : public engine::Layer {
  public:
@@ -144,6 +149,10 @@ class PlayArea : public engine::Layer {
   void onTouchMoved(engine::Touch* touch);
   void onTouchEnded(engine::Touch* touch);
   void onKeyReleased(int keyCode);
+  // Escape pauses here (P too); the back key stays Backspace's.
+  bool pausesOnEscape() const override { return true; }
+  void pauseKeyReleased(int keyCode);
+  bool pausePopupShows() const;
   // The upgrade button's step of touch began: true when it opened the shop.
   bool tapUpgradeButton();
 
@@ -358,9 +367,19 @@ class PlayArea : public engine::Layer {
  protected:
   PlayArea() = default;
 
+ public:
+  // Beyond the kitchen's own fields (the dump lists them only when there):
+  // the hand that points a stuck player at the next move, null while the
+  // hints are off for this level.
+  HintHand* hintHand = nullptr;
+  // The result popup's verdict against the target, null until the result
+  // shows and while the notices are off.
+  engine::Label* resultVerdictLabel = nullptr;
+
  private:
   // Set-up pieces, in the order init() runs them.
   void listenToInput();
+  void listenToPauseKeys();
   void buildSparkle();
   void buildPausePopup();
   void buildBackground();
@@ -386,6 +405,9 @@ class PlayArea : public engine::Layer {
   void startClock();
   void sendCustomersIn();
   void chooseGrillMode();
+  // The hint hand, when this level gets one.
+  void buildHintHand();
+  bool hintsWanted() const;
 
   // Fills glass j of the cola dispenser (funSoda).
   void fillGlass(int j);
@@ -503,6 +525,7 @@ class PlayArea : public engine::Layer {
   void buildResultLabels();
   void buildResultWallet();
   void buildResultButtons();
+  void buildResultVerdict();
 };
 
 }  // namespace fryvale

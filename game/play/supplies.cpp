@@ -10,6 +10,17 @@
 #include "game/play/station_states.h"
 
 namespace fryvale {
+namespace {
+
+// The steps between cupcakes are those of a 1920-point-wide window (scaleX
+// 1.875), where the eleven fill their tray; at any other width they scale
+// with the window, or the rows would run off the tray or bunch up on it.
+constexpr float kBackRowStep = 114;
+constexpr float kFrontRowStep = 108;
+constexpr float kStepsScaleX = 1.875f;
+float cupcakeStep(float step) { return step * fryvale::scaleX / kStepsScaleX; }
+
+}  // namespace
 
 void PlayArea::buildBin() {
   dustbin = engine::Sprite::create("dustbin.png");
@@ -52,11 +63,10 @@ void PlayArea::buildCupcakes() {
     cupcake[i]->setOpacity(states::kCupcakeGone);
     addChild(cupcake[i], 3);
     if (ownsCupcakes) {
-      // The steps between cupcakes are window points, not design units.
       if (i < 5) {
-        cupcake[i]->setPosition(363 * fryvale::scaleX + 114.0f * i, 85 * fryvale::scaleY);
+        cupcake[i]->setPosition(363 * fryvale::scaleX + cupcakeStep(kBackRowStep) * i, 85 * fryvale::scaleY);
       } else {
-        cupcake[i]->setPosition(343 * fryvale::scaleX + 108.0f * (i - 5), 45 * fryvale::scaleY);
+        cupcake[i]->setPosition(343 * fryvale::scaleX + cupcakeStep(kFrontRowStep) * (i - 5), 45 * fryvale::scaleY);
       }
     }
     // The cupcakes still there are always the first ones by index.

@@ -2,6 +2,7 @@
 // tried in order; the first that applies acts and ends the handling. The
 // tries themselves live beside their stations (the *_hands.cpp files).
 #include "game/app/button.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 #include "game/play/station_states.h"
 
@@ -9,6 +10,7 @@ namespace fryvale {
 
 // Every touch is claimed, so that its moves and its end reach this layer too.
 bool PlayArea::onTouchBegan(engine::Touch* touch) {
+  if (hintHand != nullptr) hintHand->touched();
   touchPoint = touchInLayer(*this, *touch);
   tapTouchedTarget();
   return true;

@@ -4,12 +4,14 @@
 #include "game/app/save_keys.h"
 #include "game/play/held_item.h"
 #include "game/play/layout_helpers.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 #include "game/play/station_states.h"
 
 namespace fryvale {
 
 void PlayArea::onTouchEnded(engine::Touch* touch) {
+  if (hintHand != nullptr) hintHand->touched();
   touchPoint = touchInLayer(*this, *touch);
   if (pickedIndex == -1) return;
   putBackHeldItem();

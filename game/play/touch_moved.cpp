@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "game/app/globals.h"
 #include "game/play/held_item.h"
+#include "game/play/hint_hand.h"
 #include "game/play/play_area.h"
 #include "game/play/station_states.h"
 
@@ -10,6 +11,7 @@ namespace fryvale {
 
 // The drag point lies a little above the fingertip, so the item stays in view.
 void PlayArea::onTouchMoved(engine::Touch* touch) {
+  if (hintHand != nullptr) hintHand->touched();
   engine::Vec2 view = touch->locationInView();
   view.y -= 20 * fryvale::scaleY;
   touchPoint = convertToNodeSpace(engine::Director::instance().convertToGL(view));

@@ -53,6 +53,7 @@ bool KitchenUpgrade::init() {
     if (buyButton[r]->position() == kParkingPoint) showNoMoreUpdate(r);
   }
   pageTab[0]->setOpacity(kCurrentTab);
+  buildNotices();
   selectRow(0);
   for (int r = 0; r < upgrades::kRowsPerPage; ++r) listTitle[r]->setOpacity(kShown);
   return true;
@@ -159,6 +160,8 @@ void KitchenUpgrade::inspectFields(engine::Inspector& out) const {
   out.field("priceText", priceText);
   out.field("picture", picture);
   out.field("selectedRow", selectedRow);
+  if (shopNoticeLabel != nullptr) out.field("shopNoticeLabel", shopNoticeLabel);
+  if (shopOwnedLabel != nullptr) out.field("shopOwnedLabel", shopOwnedLabel);
 }
 
 }  // namespace fryvale

@@ -68,6 +68,11 @@ class KitchenUpgrade : public engine::Layer {
   engine::TouchListener* touchListener = nullptr;
   engine::Vec2 touchPoint;
   int selectedRow = 0;
+  // Beyond the shop's own fields (the dump lists them only when there), null
+  // while the notices are off: what a BUY without the coins says, and how
+  // much of the selected row's item is owned.
+  engine::Label* shopNoticeLabel = nullptr;
+  engine::Label* shopOwnedLabel = nullptr;
 
  private:
   KitchenUpgrade() = default;
@@ -88,6 +93,10 @@ class KitchenUpgrade : public engine::Layer {
   void leave();
   // The row's price text and picture for its next purchase, from the store.
   void showNextPurchase(int row);
+  // The notices (shop_notices.cpp).
+  void buildNotices();
+  void showOwned(int row);
+  void answerUnpaidPurchase(int row);
   bool tapBackButton();
   void tapMachineSwitch();
   bool tapRow(int row);

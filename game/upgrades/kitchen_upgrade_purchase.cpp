@@ -23,7 +23,11 @@ void KitchenUpgrade::purchase(int r) {
 
   const upgrades::CatalogueRow& row = upgrades::catalogueRow(r);
   std::optional<upgrades::PurchaseStep> step = upgrades::applicableStep(row, upgrades::readItem(row));
-  if (!step || store.getInt(keys::globleCoin) < step->price) return;
+  if (!step) return;
+  if (store.getInt(keys::globleCoin) < step->price) {
+    answerUnpaidPurchase(r);
+    return;
+  }
 
   upgrades::writeStepKeys(row, *step);
   bool partnerRaised = !step->last && upgrades::raisePartner(row, *step);
@@ -46,6 +50,7 @@ void KitchenUpgrade::purchase(int r) {
     }
   }
   store.flush();
+  showOwned(r);
 }
 
 }  // namespace fryvale

@@ -141,6 +141,7 @@ void KitchenUpgrade::selectRow(int r) {
   if (picture[r]->opacity() == 0) picture[r]->setOpacity(kShown);
   detailTitle[r]->setOpacity(kShown);
   priceText[r]->setOpacity(kShown);
+  showOwned(r);
 }
 
 void KitchenUpgrade::placeMachineSwitch() {

@@ -89,6 +89,8 @@ std::vector<Pattern> gamePictures() {
       {"level_complete_pop.png", {}, {}}, {"middle_star_back.png", {}, {}},
       {"middle_star_up.png", {}, {}}, {"small_star_back.png", {}, {}}, {"small_star_up.png", {}, {}},
       {"level_complete_menu_button.png", {}, {}}, {"level_complete_reload_button.png", {}, {}},
+      // The new player's hint hand.
+      {"hint_hand.png", {}, {}},
       // Shop frame and controls.
       {"kitchen_upgrade_pop.png", {}, {}}, {"item_box.png", {}, {}}, {"kitchen_grid.png", {}, {}},
       {"blue_line.png", {}, {}}, {"machine_on_button.png", {}, {}}, {"machine_off_button.png", {}, {}},
@@ -166,12 +168,13 @@ TEST(AssetCompleteness, EverySoundFontAndTheParticleFileIsBuilt) {
   for (const auto& f : files) EXPECT_FALSE(readFile(assetPath(f)).empty()) << f;
 }
 
-TEST(AssetCompleteness, SoundListHasTheThirteenNamesTheGamePlays) {
+// The thirteen of the kitchen, and the shop's soft error.
+TEST(AssetCompleteness, SoundListHasTheNamesTheGamePlays) {
   const std::set<std::string> game = {"Button Tap.wav", "tap.mp3",        "served.mp3",
                                       "Correct_tap.wav", "coin_add.mp3",  "garbage.mp3",
                                       "cokeSFX.mp3",    "fry.mp3",        "fried.mp3",
                                       "sausage.mp3",    "cheer.mp3",      "2home_music.mp3",
-                                      "2game_music.mp3"};
+                                      "2game_music.mp3", "not_enough.wav"};
   const auto& list = fryvale::assets::soundNames();
   EXPECT_EQ(std::set<std::string>(list.begin(), list.end()), game);
 }

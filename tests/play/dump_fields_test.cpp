@@ -1,6 +1,7 @@
 // The scenario runner's dump shows every field of the play area by its name,
 // so a replayed bug can be read off the state.
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "engine/inspector.h"
 #include "engine/layer.h"
+#include "game/app/player_aids.h"
 #include "tests/play/play_run.h"
 
 namespace fryvale::testing {
@@ -77,8 +79,13 @@ TEST(Dump, ListsEveryMemberOfThePlayAreaInDeclarationOrder) {
 TEST(Dump, ShowsEveryListedMemberInOrder) {
   PlayRun run;
   run.openLevel(0);
+  // The new player's hint hand and verdict exist only when asked for (the
+  // runner's --hints and --notices), and the dump shows them only then.
+  const std::set<std::string> whenSet = {"hintHand", "resultVerdictLabel"};
   std::vector<std::string> names;
-  for (const MemberPlaces::Place& m : listedMembers(run.play())) names.push_back(m.name);
+  for (const MemberPlaces::Place& m : listedMembers(run.play())) {
+    if (!whenSet.count(m.name)) names.push_back(m.name);
+  }
   ASSERT_GT(names.size(), 100u);
   const std::string json = run.runner().dump();
   const size_t fields = json.find("\"fields\"");
@@ -89,6 +96,18 @@ TEST(Dump, ShowsEveryListedMemberInOrder) {
     ASSERT_NE(at, std::string::npos) << name << " missing or out of order";
     from = at;
   }
+}
+
+TEST(Dump, ShowsTheHintHandOnlyWhenItIsThere) {
+  PlayRun run;
+  run.openLevel(0);
+  EXPECT_EQ(run.runner().dump().find("\"hintHand\""), std::string::npos);
+  playerAids().hints = HintLevels::Every;
+  run.run("open PlayArea 0\n");
+  const std::string json = run.runner().dump();
+  const size_t last = json.find("\"customerOrder\":[");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(json.find("],\"hintHand\":{", last), json.find(']', last)) << "after the last of the kitchen's own";
 }
 
 TEST(Dump, ShowsValuesAsTheGameHoldsThem) {

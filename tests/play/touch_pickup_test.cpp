@@ -523,10 +523,13 @@ TEST_F(Fingers, SecondFingerSharesTheHeldItem) {
   up(1);
   EXPECT_EQ(p().pickedIndex, -1);
   EXPECT_EQ(p().cupcake[2]->localZOrder(), 3);
-  EXPECT_EQ(p().cupcake[2]->position(), run.design(591, 85));
+  // Its place on the tray: 363 + 2 steps of 114 / 1.875 = 60.8 in this window.
+  const engine::Vec2 home = p().cupcake[2]->position();
+  EXPECT_NEAR(home.x, 484.6f, 1e-3);
+  EXPECT_EQ(home.y, 85);
   moveTo(300, 300, 0);
   up(0);
-  EXPECT_EQ(p().cupcake[2]->position(), run.design(591, 85));
+  EXPECT_EQ(p().cupcake[2]->position(), home);
 }
 
 // While the switch is off (pause, the level's end) nothing is dragged or

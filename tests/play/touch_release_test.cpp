@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     expectShrunk(h.p().machineSausage, 0.8f, h.run);
                                   }},
                       ReleaseCase{"Cupcake", "", [](Hands& h) { h.down(h.p().cupcake[9]); },
-                                  [](Hands& h) { expectAt(h.p().cupcake[9], h.run.design(775, 45), 3); }}),
+                                  // Fifth of the front row: 343 + 4 steps of 108 / 1.875 in this window.
+                                  [](Hands& h) { expectAt(h.p().cupcake[9], h.run.design(343 + 108.0f / 1.875f * 4, 45), 3); }}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
 class Lift : public Hands {

@@ -158,9 +158,11 @@ TEST_P(UpgradedKitchen, ScalesAndOpacities) {
   for (int i = 0; i < 11; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(p.cupcake[i]->opacity(), 255);
-    // The steps between cupcakes are window points, not design units.
-    const engine::Vec2 place = i < 5 ? engine::Vec2(363 * run.scaleX() + 114.0f * i, 85 * run.scaleY())
-                                     : engine::Vec2(343 * run.scaleX() + 108.0f * (i - 5), 45 * run.scaleY());
+    // The steps between cupcakes, 114 and 108 at 1920 points wide (scaleX
+    // 1.875), scale with the window.
+    const engine::Vec2 place =
+        i < 5 ? engine::Vec2(363 * run.scaleX() + 114.0f * run.scaleX() / 1.875f * i, 85 * run.scaleY())
+              : engine::Vec2(343 * run.scaleX() + 108.0f * run.scaleX() / 1.875f * (i - 5), 45 * run.scaleY());
     EXPECT_EQ(p.cupcake[i]->position(), place);
   }
 }

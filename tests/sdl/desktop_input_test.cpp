@@ -1,6 +1,7 @@
 // SDL events as the game hears them: the mouse is touch 0, fingers are
 // touches of their own, synthetic mouse events from touches are skipped, the
-// letterbox is taken out of every point, Escape and AC_BACK are the back key,
+// letterbox is taken out of every point, Escape (but where the screen pauses
+// with it), Backspace and AC_BACK are the back key, P the pause key,
 // focus and minimising drive background and foreground once each. All of it
 // reaches the game at once, between frame steps, as the scenario runner
 // delivers it.
@@ -12,6 +13,7 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/events.h"
+#include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sdl/desktop_input.h"
 #include "offscreen_frame.h"
@@ -168,6 +170,36 @@ TEST_F(DesktopInputTest, EscapeAndAndroidBackReleaseTheBackKey) {
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[0].id, engine::kKeyBack);
   EXPECT_EQ(heard[1].id, engine::kKeyBack);
+}
+
+// A screen that pauses with Escape, as a level does.
+class PausingScreen : public engine::Layer {
+ public:
+  static PausingScreen* create() {
+    auto* l = new PausingScreen();
+    l->init();
+    return static_cast<PausingScreen*>(engine::Director::instance().poolNode(l));
+  }
+  bool pausesOnEscape() const override { return true; }
+};
+
+TEST_F(DesktopInputTest, BackspaceIsTheBackKeyAndPThePauseKeyOnEveryScreen) {
+  send(key(SDL_KEYUP, SDLK_BACKSPACE));
+  send(key(SDL_KEYUP, SDLK_p));
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].id, engine::kKeyBack);
+  EXPECT_EQ(heard[1].id, engine::kKeyPause);
+}
+
+TEST_F(DesktopInputTest, EscapeIsThePauseKeyWhereTheScreenPausesWithIt) {
+  engine::Director::instance().runningScene()->addChild(PausingScreen::create());
+  send(key(SDL_KEYUP, SDLK_ESCAPE));
+  send(key(SDL_KEYUP, SDLK_BACKSPACE));
+  send(key(SDL_KEYUP, SDLK_AC_BACK));
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0].id, engine::kKeyPause);
+  EXPECT_EQ(heard[1].id, engine::kKeyBack) << "Backspace stays the back key";
+  EXPECT_EQ(heard[2].id, engine::kKeyBack);
 }
 
 TEST_F(DesktopInputTest, FocusAndMinimisingSendBackgroundAndForegroundOnce) {

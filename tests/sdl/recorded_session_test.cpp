@@ -221,8 +221,18 @@ class RecordedSession : public ::testing::Test {
     // lists them in `host`), the sound effects played (only the runner's
     // audio keeps a list), and the content size of labels (measured by the
     // desktop's fonts, estimated headless).
+    // And what the desktop shows a new player beyond the game's state (the
+    // hint hand, the notices), which the runner shows only when asked.
+    Json shown = desktop;
+    for (auto& [key, value] : shown.members) {
+      if (key != "fields") continue;
+      std::erase_if(value.members, [](const auto& field) {
+        return field.first == "hintHand" || field.first == "resultVerdictLabel" ||
+               field.first == "shopNoticeLabel" || field.first == "shopOwnedLabel";
+      });
+    }
     std::vector<std::string> differ;
-    differences(desktop, replayed, "", {"log", "host", "effects"}, differ);
+    differences(shown, replayed, "", {"log", "host", "effects"}, differ);
     std::string list;
     for (const std::string& d : differ) list += d + "\n";
     EXPECT_TRUE(differ.empty()) << list;

@@ -8,6 +8,7 @@ WindowScale scaleOf(engine::Size window) {
   for (const WindowScale& s : kLayoutWindows) {
     if (s.window == window) return s;
   }
+  if (kLargeWindow.window == window) return kLargeWindow;
   throw std::invalid_argument("no hand-worked scale for this window: " + windowName(window));
 }
 

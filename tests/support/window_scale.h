@@ -24,8 +24,11 @@ inline constexpr WindowScale kDesignWindow{{1024, 768}, 1, 1};
 inline constexpr WindowScale kWideWindow{{1920, 1080}, 1.875f, 1.40625f};
 inline constexpr WindowScale kTallWindow{{1080, 1920}, 1.40625f, 1.875f};
 inline constexpr WindowScale kLayoutWindows[] = {kDesignWindow, kWideWindow, kTallWindow};
+// A large tablet's window, for the few places that must hold at any size.
+inline constexpr WindowScale kLargeWindow{{2560, 1600}, 2.5f, 1600.0f / 768.0f};
 
-// The factors of one of the windows above; throws for any other window.
+// The factors of one of the windows above (kLargeWindow too); throws for any
+// other window.
 WindowScale scaleOf(engine::Size window);
 
 // Where a design point lands in the window.

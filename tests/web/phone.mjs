@@ -272,6 +272,11 @@ try {
   } else {
     why = 'no command line in the first line: ' + session.scenario.split('\n')[0];
   }
+  // What the page shows a new player beyond the game's state (the hint hand,
+  // the notices) the runner shows only when asked; it is left out here.
+  for (const aid of ['hintHand', 'resultVerdictLabel', 'shopNoticeLabel', 'shopOwnedLabel']) {
+    if (session.dump.fields) delete session.dump.fields[aid];
+  }
   const apart = replayed ? differences(replayed, session.dump, '', []) : [why];
   check('FV.record(): fryvale-sim replays the browser session to the page\'s own state',
     replayed !== null && apart.length === 0 && session.dump.fields.servedCustomers > 0, apart.slice(0, 8).join('; '));

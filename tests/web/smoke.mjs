@@ -156,6 +156,28 @@ try {
   check('a hidden page pauses the music and a shown one resumes it', pausedWhileHidden && playingWhenShown,
     `paused ${pausedWhileHidden}, playing again ${playingWhenShown}`);
 
+  // A new player's hint hand shows 5 s after touches came on (5 s in) with
+  // no touch; Escape presses the pause button (the popup a second later) and
+  // P its resume button.
+  const look = (names) => page.evaluate((n) => FV.dump(n), names);
+  await sleep(9000);
+  const hinted = await look(['hintHand']);
+  check('the hint hand shows on level 1 after 5 s without a touch',
+    hinted.fields.hintHand !== null && hinted.fields.hintHand !== undefined && hinted.fields.hintHand.visible,
+    JSON.stringify(hinted.fields.hintHand));
+  await page.keyboard.press('Escape');
+  await sleep(1500);
+  const paused = await look(['pausePanel', 'hintHand']);
+  await shot(page, '3-paused');
+  check('Escape in the kitchen opens the pause popup and hides the hand',
+    paused.fields.pausePanel.sx === paused.globals.scaleX && !paused.fields.hintHand.visible,
+    `panel ${paused.fields.pausePanel.sx}, hand ${paused.fields.hintHand.visible}`);
+  await page.keyboard.press('p');
+  await sleep(300);
+  const resumed = await look(['pausePanel']);
+  check('P with the popup open resumes the level', resumed.fields.pausePanel.sx === 0 && resumed.switches.touch,
+    `panel ${resumed.fields.pausePanel.sx}, touches ${resumed.switches.touch}`);
+
   // --- the level played by touch to its result ----------------------------------
   // The cook looks through FV.dump() and touches the canvas; the first cola
   // served onto an order and the first coin of an order with a cola are

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/contract.h"
 #include "engine/director.h"
@@ -11,7 +12,7 @@
 #include "engine/scene.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
-#include "tools/autoplay/kitchen_view.h"
+#include "game/play/play_area.h"
 
 namespace fryvale::autoplay {
 namespace {
@@ -31,7 +32,7 @@ int framesOf(double seconds) { return std::max(1, static_cast<int>(std::lround(s
 }  // namespace
 
 Autoplayer::Autoplayer(PlayerOptions options)
-    : options_(std::move(options)), snapshot_(kitchenFieldNames()), chance_(options_.seed) {
+    : options_(std::move(options)), chance_(options_.seed) {
   if (!engine::contractHolds(options_.skill > 0 && options_.skill <= 1, "skill %g is not in (0, 1]; 1 is used",
                              options_.skill)) {
     options_.skill = 1;
@@ -67,12 +68,14 @@ void Autoplayer::beforeFrame() {
 }
 
 bool Autoplayer::look() {
-  engine::Layer* screen = runningScreen();
+  const engine::Layer* screen = runningScreen();
   if (screen == nullptr) return false;
-  KitchenView kitchen = readKitchen(*screen, snapshot_);
+  // Any other screen shows no kitchen, and there is nothing to do.
+  advisor::KitchenView kitchen;
+  if (std::strcmp(screen->screenName(), "PlayArea") == 0) kitchen = advisor::readKitchen(static_cast<const PlayArea&>(*screen));
   // A weaker player lets a moment pass now and then.
   bool hesitates = options_.skill < 1 && std::uniform_real_distribution<double>(0, 1)(chance_) > options_.skill;
-  std::optional<Gesture> g = hesitates ? std::nullopt : plan(kitchen, plan_);
+  std::optional<Gesture> g = hesitates ? std::nullopt : advisor::plan(kitchen, plan_);
   if (!g) {
     waitFrames_ = framesOf(reactionTime());
     return false;

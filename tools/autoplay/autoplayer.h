@@ -1,8 +1,8 @@
 #pragma once
-// The automatic player. It watches the running play area (read only, the
-// dump's view of it) and acts only through touch events handed to the
-// engine: a down, moves in between and an up, at the places of the sprites,
-// frame by frame as a finger would. Between two gestures it waits its
+// The automatic player. It takes the kitchen's advice on the running play
+// area (game/play/advisor.h, the hint hand's too) and turns it into touch
+// events handed to the engine: a down, moves in between and an up, at the
+// places of the sprites, frame by frame as a finger would. Between two gestures it waits its
 // reaction time, so that it stays within human speed.
 #include <cstdint>
 #include <functional>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/autoplay/field_snapshot.h"
-#include "tools/autoplay/gesture.h"
-#include "tools/autoplay/planner.h"
+#include "game/play/advisor.h"
 
 namespace fryvale::autoplay {
+
+using advisor::Gesture;
 
 struct PlayerOptions {
   double reaction = 0.35;  // seconds between the end of a gesture and the next look
@@ -69,8 +69,7 @@ class Autoplayer {
   double reactionTime() const;
 
   PlayerOptions options_;
-  PlanOptions plan_;
-  FieldSnapshot snapshot_;
+  advisor::PlanOptions plan_;
   std::mt19937 chance_;
   std::vector<TouchEvent> events_;  // of the gesture under way, in order
   size_t next_ = 0;

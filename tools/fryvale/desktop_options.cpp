@@ -8,12 +8,14 @@ namespace fryvale {
 
 const char* const kDesktopUsage =
     "usage: fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]\n"
-    "       fryvale --screenshot FILE --scenario FILE [--size WxH] [--save FILE] [--assets DIR]\n"
+    "       fryvale --screenshot FILE --scenario FILE [--size WxH] [--save FILE] [--assets DIR] [--hints] [--notices]\n"
     "  --size WxH         window size in points, 16..16384 each (default 1024x768)\n"
     "  --save FILE        save file (default: save.db in the per-user folder for Fryvale)\n"
     "  --assets DIR       folder of pictures, sounds and fonts (default: the built one)\n"
     "  --record FILE      write the session as a scenario that fryvale-sim replays to the same state\n"
-    "  --screenshot FILE  run --scenario FILE without a window and write its last frame as PNG\n";
+    "  --screenshot FILE  run --scenario FILE without a window and write its last frame as PNG\n"
+    "  --hints, --notices with --screenshot: the hint hand on every level, the verdict and shop notices\n"
+    "                     (as fryvale-sim's options; a played game has them as a new player needs)\n";
 
 bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -24,6 +26,10 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
     std::string arg = argv[i];
     std::string value;
     size_t eq = arg.find('=');
+    if (arg == "--hints" || arg == "--notices") {
+      (arg == "--hints" ? out.hints : out.notices) = true;
+      continue;
+    }
     if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
@@ -56,6 +62,9 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& out,
   }
   if (out.screenshot.empty() != out.scenario.empty()) {
     return fail("--screenshot and --scenario go together: --screenshot OUT.png --scenario FILE");
+  }
+  if ((out.hints || out.notices) && out.screenshot.empty()) {
+    return fail("--hints and --notices go with --screenshot; a played game shows a new player's aids already");
   }
   if (!out.record.empty() && !out.screenshot.empty()) {
     return fail("--record records a played session; a screenshot of a scenario has nothing to record");

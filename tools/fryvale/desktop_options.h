@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the desktop game:
 //   fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]
-//           [--screenshot FILE --scenario FILE]
+//           [--screenshot FILE --scenario FILE [--hints] [--notices]]
 #include <string>
 
 #include "engine/math.h"
@@ -15,6 +15,10 @@ struct DesktopOptions {
   std::string screenshot;
   std::string scenario;
   std::string record;  // "" = the session is not recorded
+  // A screenshot's scenario sees the game as fryvale-sim's --hints and
+  // --notices show it; a played session always has a player's aids.
+  bool hints = false;
+  bool notices = false;
 };
 
 extern const char* const kDesktopUsage;

@@ -12,6 +12,7 @@
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
 #include "game/start/app_delegate.h"
 #include "game/start/game_host.h"
@@ -63,6 +64,7 @@ DesktopSession::DesktopSession(SessionSetup setup, sdl::DesktopWindow& window) :
   // wrote it) is said on screen as well as in the log.
   renderer_->showNotice(d.store().standing().notice, kNoticeFont);
 
+  playerAids() = playersAids();
   app_ = std::make_unique<AppDelegate>();
   input_ = std::make_unique<sdl::DesktopInput>(d, window, *renderer_, app_.get());
   if (setup_.recorder) {

@@ -1,6 +1,6 @@
 // fryvale: the desktop game on SDL2.
 //   fryvale [--size WxH] [--save FILE] [--assets DIR] [--record FILE]
-//   fryvale --screenshot OUT.png --scenario FILE [--size WxH] [--save FILE] [--assets DIR]
+//   fryvale --screenshot OUT.png --scenario FILE [--size WxH] [--save FILE] [--assets DIR] [--hints] [--notices]
 //   fryvale --version | --help
 // The second form needs no display: it runs a scenario of fryvale-sim on the
 // real renderer (SDL's offscreen driver) and writes the last frame as PNG.
@@ -61,6 +61,8 @@ int takeScreenshot(const fryvale::DesktopOptions& options, const std::string& as
   simOptions.savePath = options.savePath;
   simOptions.assetDir = assetDir;
   simOptions.echoLog = true;
+  simOptions.hints = options.hints;
+  simOptions.notices = options.notices;
   fryvale::sim::Runner runner(std::move(simOptions));
 
   sdl::SdlSystem system;

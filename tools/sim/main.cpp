@@ -1,5 +1,6 @@
 // fryvale-sim: runs the game headless from a scenario and prints dumps.
-//   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [--monkey-counts] [SCENARIO | -]
+//   fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [--hints] [--notices]
+//               [--monkey-counts] [SCENARIO | -]
 // Exit status: 0 ran to the end; 2 a line that cannot run ("line N: reason"
 // on stderr) or bad options (the reason on stderr); 1 anything else, a
 // promise a `monkey` saw broken included (the promise on stderr).
@@ -17,7 +18,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [--monkey-counts] [SCENARIO | -]\n";
+    "usage: fryvale-sim [--size WxH] [--save FILE] [--seed N] [--assets DIR] [--hints] [--notices] [--monkey-counts]\n"
+    "                   [SCENARIO | -]\n"
+    "  --hints    the play area's hint hand is on, on every level (without it the hand never shows)\n"
+    "  --notices  the result's verdict and the shop's answers (notice, owned count, price shake, error sound)\n"
+    "             are shown; without it the screens are exactly the game's rules\n";
 
 // One line on stderr for each `monkey` that stops: what it did, for long
 // campaigns run by hand.
@@ -46,6 +51,14 @@ bool parseArguments(int argc, char** argv, fryvale::sim::Options& o, std::string
     bool isOption = arg.size() > 2 && arg.compare(0, 2, "--") == 0;
     if (arg == "--monkey-counts") {
       o.monkeyDone = printMonkeyCounts;
+      continue;
+    }
+    if (arg == "--hints") {
+      o.hints = true;
+      continue;
+    }
+    if (arg == "--notices") {
+      o.notices = true;
       continue;
     }
     if (isOption) {

@@ -14,6 +14,7 @@
 #include "engine/save_store.h"
 #include "engine/scene.h"
 #include "game/app/globals.h"
+#include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
 #include "game/start/app_delegate.h"
 #include "game/start/game_host.h"
@@ -57,6 +58,9 @@ Runner::Runner(Options options) : options_(std::move(options)) {
   auto& d = engine::Director::instance();
   d.reset();
   resetGlobals();
+  playerAids() = PlayerAids{};
+  playerAids().hints = options_.hints ? HintLevels::Every : HintLevels::None;
+  playerAids().notices = options_.notices;
   engine::setLogSink([this](const std::string& line) { log_.push_back(line); }, options_.echoLog);
   if (!options_.output) options_.output = printLine;
 

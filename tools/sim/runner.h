@@ -40,6 +40,10 @@ struct Options {
   std::string assetDir = defaultAssetDir();
   bool echoLog = false;          // also copy the game's log lines to stderr
   bool recordAudioRequests = false;  // keep every audio request, for tests that read them
+  // The new player's aids (game/app/player_aids.h): the hint hand on every
+  // level, and the verdict and shop notices. Off, the game is its rules alone.
+  bool hints = false;
+  bool notices = false;
   autoplay::PlayerOptions player;  // of the `autoplay` command
   // Told what each `monkey` did once it stops (nothing by default).
   std::function<void(uint32_t seed, const MonkeyCounts&)> monkeyDone;

@@ -9,9 +9,9 @@
   // How long a first visit waits for its new worker to take the page.
   var WORKER_WAIT_MS = 5000;
   // How long a start waits for a new build's worker to take over before it
-  // starts again anyway (Chromium may hold the old worker a while; the next
-  // start is then handled by the new one).
-  var TAKE_OVER_WAIT_MS = 3000;
+  // starts again anyway: Chromium lets the old worker go only once its page
+  // is gone, so the start again is what hands over.
+  var TAKE_OVER_WAIT_MS = 500;
   var fetched = {};  // file -> ArrayBuffer
   var loaded = {}, lengths = {};
 
@@ -116,6 +116,14 @@
   function serviceWorker() {
     if (!('serviceWorker' in navigator)) return Promise.resolve();
     var workers = navigator.serviceWorker;
+    // A new build's worker that takes over while this start is still
+    // loading the old build: start again on the new one, so the two are not
+    // mixed. Once the game runs it plays on; the next start is the new one.
+    if (workers.controller) {
+      workers.addEventListener('controllerchange', function () {
+        if (!(window.FV && FV.started)) location.reload();
+      });
+    }
     return workers.getRegistration().then(function (registration) {
       var tookOver = sessionStorage.getItem('fryvale-took-over') === '1';
       sessionStorage.removeItem('fryvale-took-over');

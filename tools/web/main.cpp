@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/web/browser_game.h"
+#include "game/app/player_aids.h"
 #include "game/app/save_identity.h"
 #include "game/play/play_area.h"
 #include "game/start/app_delegate.h"
@@ -62,6 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fryvale_web_record() {
 }
 
 int main() {
+  fryvale::playerAids() = fryvale::playersAids();
   engine::web::BrowserGameSetup setup;
   setup.host = fryvale::gameHostSetup();
   setup.host.onHostMethod = [](const std::string& name) {

@@ -1,8 +1,8 @@
-#include "tools/autoplay/gesture.h"
+#include "game/play/advisor_gesture.h"
 
 #include "engine/contract.h"
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 
 Gesture Gesture::tap(engine::Vec2 at, std::string what) {
   Gesture g;
@@ -25,4 +25,4 @@ Gesture Gesture::drag(engine::Vec2 from, std::vector<engine::Vec2> path, std::st
   return g;
 }
 
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor

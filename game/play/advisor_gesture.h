@@ -7,7 +7,7 @@
 
 #include "engine/math.h"
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 
 struct Gesture {
   enum class Kind { Tap, Drag };
@@ -20,4 +20,4 @@ struct Gesture {
   static Gesture drag(engine::Vec2 from, std::vector<engine::Vec2> path, std::string what);
 };
 
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor

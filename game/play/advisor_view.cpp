@@ -1,19 +1,36 @@
-#include "tools/autoplay/kitchen_view.h"
+#include "game/play/advisor_view.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/director.h"
-#include "engine/layer.h"
+#include "engine/bar_indicator.h"
+#include "engine/node.h"
 #include "engine/save_store.h"
 #include "game/app/globals.h"
 #include "game/app/save_keys.h"
+#include "game/play/play_area.h"
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 namespace {
 
+// A sprite as the reading needs it; a null one is absent.
+struct Look {
+  bool present = false;
+  engine::Vec2 pos;
+  float sx = 0;
+  int opacity = 0;
+  bool visible = false;
+  int actions = 0;
+};
+
+Look look(const engine::Node* n) {
+  if (n == nullptr) return {};
+  return {true, n->position(), n->scaleX(), n->opacity(), n->isVisible(), n->numberOfRunningActions()};
+}
+
 // A sprite parked off screen (or never placed) is not in play.
-bool inPlay(const NodeState& n) { return n.present && n.pos.x < 4000 && n.pos.y < 4000; }
+constexpr float kParkedFrom = 4000;
+bool inPlay(const Look& n) { return n.present && n.pos.x < kParkedFrom && n.pos.y < kParkedFrom; }
 
 int storedInt(const char* key) { return engine::Director::instance().store().getInt(key); }
 bool storedFlag(const char* key) { return engine::Director::instance().store().getBool(key); }
@@ -34,13 +51,13 @@ PanFood panFood(int opacity) {
   }
 }
 
-void readSeats(const FieldSnapshot& f, KitchenView& k) {
+void readSeats(const PlayArea& a, KitchenView& k) {
   for (size_t s = 0; s < 4; ++s) {
     Seat& seat = k.seats[s];
     seat.index = static_cast<int>(s);
-    seat.patience = f.node("patienceBar", s).percentage;
-    NodeState burger = f.node("burgerIcon", s), hotdog = f.node("hotdogIcon", s);
-    NodeState cola = f.node("cokeIcon", s), fries = f.node("chipsIcon", s), cupcake = f.node("cupcakeIcon", s);
+    seat.patience = a.patienceBar[s] != nullptr ? a.patienceBar[s]->percentage() : 0;
+    Look burger = look(a.burgerIcon[s]), hotdog = look(a.hotdogIcon[s]);
+    Look cola = look(a.cokeIcon[s]), fries = look(a.chipsIcon[s]), cupcake = look(a.cupcakeIcon[s]);
     seat.wantsBurger = burger.present && burger.sx != 0;
     seat.wantsHotdog = hotdog.present && hotdog.sx != 0;
     seat.wantsCola = cola.present && cola.sx != 0;
@@ -58,7 +75,7 @@ void readSeats(const FieldSnapshot& f, KitchenView& k) {
     seat.cupcakeIcon = cupcake.pos;
     seat.ordering = seat.wantsBurger || seat.wantsHotdog || seat.wantsCola || seat.wantsFries || seat.wantsCupcake;
     for (size_t c = 0; c < 2; ++c) {
-      NodeState coin = f.node("seatCoin", s, c);
+      Look coin = look(a.seatCoin[s][c]);
       // A collected coin keeps its opacity while it flies to the coin bar.
       seat.coinLying[c] = coin.opacity == states::kCoinOnCounter && coin.actions == 0 && inPlay(coin);
       seat.coin[c] = coin.pos;
@@ -66,17 +83,17 @@ void readSeats(const FieldSnapshot& f, KitchenView& k) {
   }
 }
 
-void readAssembly(const FieldSnapshot& f, KitchenView& k) {
+void readAssembly(const PlayArea& a, KitchenView& k) {
   int burgerSlots = units(keys::globleBurgerLock, 3);
   for (int i = 0; i < burgerSlots; ++i) {
     BurgerSlot b;
     b.index = i;
-    NodeState bun = f.node("burgerBun", i);
+    Look bun = look(a.burgerBun[i]);
     b.bun = bun.opacity != states::kSlotEmpty;
     b.code = bun.opacity;
-    b.beef = f.node("burgerBeef", i).opacity == states::kPartPresent;
-    b.tomato = f.node("burgerTomato", i).opacity == states::kPartPresent;
-    b.cabbage = f.node("burgerCabbage", i).opacity == states::kPartPresent;
+    b.beef = look(a.burgerBeef[i]).opacity == states::kPartPresent;
+    b.tomato = look(a.burgerTomato[i]).opacity == states::kPartPresent;
+    b.cabbage = look(a.burgerCabbage[i]).opacity == states::kPartPresent;
     b.pos = bun.pos;
     k.burgerSlots.push_back(b);
   }
@@ -84,103 +101,85 @@ void readAssembly(const FieldSnapshot& f, KitchenView& k) {
   for (int i = 0; i < hotdogSlots; ++i) {
     HotdogSlot h;
     h.index = i;
-    NodeState bun = f.node("hotdogBun", i);
+    Look bun = look(a.hotdogBun[i]);
     h.bun = bun.opacity != states::kSlotEmpty;
     h.code = bun.opacity;
-    h.sausage = f.node("hotdogSausage", i).opacity == states::kPartPresent;
-    h.ketchup = f.node("hotdogKetchup", i).opacity == states::kPartPresent;
+    h.sausage = look(a.hotdogSausage[i]).opacity == states::kPartPresent;
+    h.ketchup = look(a.hotdogKetchup[i]).opacity == states::kPartPresent;
     h.pos = bun.pos;
     k.hotdogSlots.push_back(h);
   }
 }
 
-void readGrill(const FieldSnapshot& f, KitchenView& k) {
+void readGrill(const PlayArea& a, KitchenView& k) {
   int pattyPans = units(keys::globleBurgerBurn, 4);
   for (int i = 0; i < pattyPans && k.traysInUse; ++i) {
-    NodeState food = f.node("beefOnPan", i);
+    Look food = look(a.beefOnPan[i]);
     k.pattyPans.push_back({i, panFood(food.opacity), food.pos});
   }
   int sausagePans = units(keys::globleHotdogBurn, 4);
   for (int i = 0; i < sausagePans && k.traysInUse; ++i) {
-    NodeState food = f.node("sausageOnPan", i);
+    Look food = look(a.sausageOnPan[i]);
     k.sausagePans.push_back({i, panFood(food.opacity), food.pos});
   }
   int warmerSlots = units(keys::globleWarmerBurn, 4);
   for (int i = 0; i < warmerSlots; ++i) {
     WarmerSlot w;
     w.index = i;
-    NodeState patty = f.node("beefInWarmer", i), sausage = f.node("sausageInWarmer", i);
+    Look patty = look(a.beefInWarmer[i]), sausage = look(a.sausageInWarmer[i]);
     w.patty = patty.opacity == states::kWarm;
     w.sausage = sausage.opacity == states::kWarm;
-    w.pos = f.node("warmerSlot", i).pos;
+    w.pos = look(a.warmerSlot[i]).pos;
     w.pattyPos = patty.pos;
     w.sausagePos = sausage.pos;
     k.warmer.push_back(w);
   }
-  NodeState machineBeef = f.node("machineBeef"), machineSausage = f.node("machineSausage");
-  const FieldValue* beefOut = f.find("machineBeefOut");
-  const FieldValue* sausageOut = f.find("machineSausageOut");
-  auto xOf = [](const FieldValue* p) { return p != nullptr && p->size() == 2 ? p->at(0)->number : -1.0; };
-  k.machinePattyReady =
-      inPlay(machineBeef) && machineBeef.pos.x == static_cast<float>(xOf(beefOut)) && machineBeef.sx == k.scaleX;
-  k.machineSausageReady = inPlay(machineSausage) && machineSausage.pos.x == static_cast<float>(xOf(sausageOut));
+  Look machineBeef = look(a.machineBeef), machineSausage = look(a.machineSausage);
+  k.machinePattyReady = inPlay(machineBeef) && machineBeef.pos.x == a.machineBeefOut.x && machineBeef.sx == k.scaleX;
+  k.machineSausageReady = inPlay(machineSausage) && machineSausage.pos.x == a.machineSausageOut.x;
   k.machinePatty = machineBeef.pos;
   k.machineSausage = machineSausage.pos;
 }
 
-void readOutlets(const FieldSnapshot& f, KitchenView& k) {
+void readOutlets(const PlayArea& a, KitchenView& k) {
   int glasses = units(keys::globleSodaMachine, 3);
   for (int j = 0; j < glasses; ++j) {
-    NodeState front = f.node("glassFront", j);
+    Look front = look(a.glassFront[j]);
     bool ready =
-        f.node("glassLiquid", j).opacity == states::kGlassFull && front.visible && f.node("cokeStream", j).actions == 0;
+        look(a.glassLiquid[j]).opacity == states::kGlassFull && front.visible && look(a.cokeStream[j]).actions == 0;
     k.glasses.push_back({j, ready && inPlay(front), front.pos});
   }
   if (k.friesOwned) {
     int portions = units(keys::globleChips, 3);
     for (int j = 0; j < portions; ++j) {
-      NodeState slot = f.node("chipsSlot", j);
+      Look slot = look(a.chipsSlot[j]);
       bool ready =
-          slot.opacity == states::kPortionFull && slot.visible && slot.actions == 0 && !f.node("chipsPack", j).visible;
+          slot.opacity == states::kPortionFull && slot.visible && slot.actions == 0 && !look(a.chipsPack[j]).visible;
       k.portions.push_back({j, ready && inPlay(slot), slot.pos});
     }
   }
-  NodeState basket = f.node("chipsBasket");
+  Look basket = look(a.chipsBasket);
   k.chipsBasket = basket.pos;
   k.fryerIdle = k.friesOwned && inPlay(basket) && basket.actions == 0;
-  for (size_t c = 0; c < f.count("cupcake"); ++c) {
-    NodeState cake = f.node("cupcake", c);
+  for (const engine::Sprite* c : a.cupcake) {
+    Look cake = look(c);
     if (cake.opacity == states::kCupcakeOnStand && inPlay(cake)) k.cupcakes.push_back(cake.pos);
   }
-  NodeState refill = f.node("refillButton");
+  Look refill = look(a.refillButton);
   k.refillShown = inPlay(refill);
   k.refillButton = refill.pos;
 }
 
 }  // namespace
 
-const std::vector<std::string>& kitchenFieldNames() {
-  static const std::vector<std::string> names = {
-      "patienceBar",   "burgerIcon",    "hotdogIcon",     "cokeIcon",       "chipsIcon",         "cupcakeIcon",
-      "seatCoin",      "burgerBun",     "burgerBeef",     "burgerTomato",   "burgerCabbage",     "hotdogBun",
-      "hotdogSausage", "hotdogKetchup", "beefOnPan",      "sausageOnPan",   "beefInWarmer",      "sausageInWarmer",
-      "warmerSlot",    "machineBeef",   "machineSausage", "machineBeefOut", "machineSausageOut", "glassFront",
-      "glassLiquid",   "cokeStream",    "chipsSlot",      "chipsPack",      "chipsBasket",       "cupcake",
-      "refillButton",  "tomatoPlate",   "cabbagePlate",   "ketchupBottle",  "bunTray",           "beefTray",
-      "hotdogBunTray", "sausageTray",   "binTarget",      "timeLeft"};
-  return names;
-}
-
-KitchenView readKitchen(const engine::Layer& screen, FieldSnapshot& f) {
+KitchenView readKitchen(const PlayArea& a) {
   KitchenView k;
-  if (std::strcmp(screen.screenName(), "PlayArea") != 0) return k;
-  f.take(screen);
   k.valid = true;
-  k.touchOn = screen.touchSwitch();
+  k.touchOn = a.touchSwitch();
   k.level = whichLevel;
   k.scaleX = scaleX;
   k.scaleY = scaleY;
-  k.timeLeft = f.number("timeLeft");
+  k.timeLeft = a.timeLeft;
   k.coins = storedInt(keys::globleCoin);
   k.remainingCupcakes = storedInt(keys::globleRemainCupcake);
   k.hasTomato = storedFlag(keys::globleFlagTomatoo);
@@ -191,22 +190,22 @@ KitchenView readKitchen(const engine::Layer& screen, FieldSnapshot& f) {
   // Hot dogs reach the orders from the sixth level on.
   k.hotdogsOrderable = storedInt(keys::globleHotdogLock) > 0 && k.level >= 5;
 
-  NodeState beefTray = f.node("beefTray");
+  Look beefTray = look(a.beefTray);
   k.traysInUse = inPlay(beefTray);
   k.beefTray = beefTray.pos;
-  k.bunTray = f.node("bunTray").pos;
-  k.hotdogBunTray = f.node("hotdogBunTray").pos;
-  k.sausageTray = f.node("sausageTray").pos;
-  k.bin = f.node("binTarget").pos;
-  k.tomatoPlate = f.node("tomatoPlate").pos;
-  k.cabbagePlate = f.node("cabbagePlate").pos;
-  k.ketchupBottle = f.node("ketchupBottle").pos;
+  k.bunTray = look(a.bunTray).pos;
+  k.hotdogBunTray = look(a.hotdogBunTray).pos;
+  k.sausageTray = look(a.sausageTray).pos;
+  k.bin = look(a.binTarget).pos;
+  k.tomatoPlate = look(a.tomatoPlate).pos;
+  k.cabbagePlate = look(a.cabbagePlate).pos;
+  k.ketchupBottle = look(a.ketchupBottle).pos;
 
-  readSeats(f, k);
-  readAssembly(f, k);
-  readGrill(f, k);
-  readOutlets(f, k);
+  readSeats(a, k);
+  readAssembly(a, k);
+  readGrill(a, k);
+  readOutlets(a, k);
   return k;
 }
 
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor

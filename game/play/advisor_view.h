@@ -1,20 +1,18 @@
 #pragma once
-// What the automatic player sees of a running level: the play area's fields
-// (through a FieldSnapshot) and the kitchen's upgrade levels in the save
-// store, sorted into seats, slots, pans and outlets. Built afresh for every
-// decision; it changes nothing.
+// What a player sees of a running level: the play area's sprites and the
+// kitchen's upgrade levels in the save store, sorted into seats, slots, pans
+// and outlets. Built afresh for every decision; it changes nothing.
 #include <array>
 #include <vector>
 
 #include "engine/math.h"
 #include "game/play/station_states.h"
-#include "tools/autoplay/field_snapshot.h"
 
-namespace engine {
-class Layer;
+namespace fryvale {
+class PlayArea;
 }
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 
 // Order codes carried in the opacity of a burger or hot dog and its icon.
 namespace codes = fryvale::orders;
@@ -98,10 +96,6 @@ struct KitchenView {
   int coins = 0;
 };
 
-// The play area's field names the view reads (for a FieldSnapshot).
-const std::vector<std::string>& kitchenFieldNames();
+KitchenView readKitchen(const PlayArea& area);
 
-// Reads the screen into a view; snapshot is reused between calls.
-KitchenView readKitchen(const engine::Layer& screen, FieldSnapshot& snapshot);
-
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor

@@ -1,6 +1,7 @@
 #pragma once
-// The automatic player's judgement: from what it sees, the one gesture a
-// competent player makes next. In order: collect coins; serve whoever has
+// The kitchen's advice: from what the play area shows, the one gesture a
+// competent player makes next. The hint hand points at it and the automatic
+// player makes it, so both judge alike. In order: collect coins; serve whoever has
 // the least patience and something ready; get cooked food off the pans
 // before it burns; add the toppings and fillings the orders ask for; throw
 // burnt food away; keep the slots stocked with buns and the pans busy ahead
@@ -9,10 +10,10 @@
 // blocks a slot that one needs.
 #include <optional>
 
-#include "tools/autoplay/gesture.h"
-#include "tools/autoplay/kitchen_view.h"
+#include "game/play/advisor_gesture.h"
+#include "game/play/advisor_view.h"
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 
 struct PlanOptions {
   // Cook and stock ahead of the orders; a weak player only reacts.
@@ -27,4 +28,4 @@ struct Toppings {
 };
 Toppings burgerToppings(int code);
 
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor

@@ -1,9 +1,9 @@
-// The player's judgement on kitchens laid out by hand: what it does first.
-#include "tools/autoplay/planner.h"
+// The advice on kitchens laid out by hand: what a competent player does first.
+#include "game/play/advisor.h"
 
 #include <gtest/gtest.h>
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 namespace {
 
 using engine::Vec2;
@@ -171,4 +171,4 @@ TEST(PlannerTest, DoesNothingWhileTouchesAreOff) {
 }
 
 }  // namespace
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor

@@ -1,9 +1,9 @@
-#include "tools/autoplay/planner.h"
+#include "game/play/advisor.h"
 
 #include <algorithm>
 #include <string>
 
-namespace fryvale::autoplay {
+namespace fryvale::advisor {
 namespace {
 
 using engine::Vec2;
@@ -391,4 +391,4 @@ std::optional<Gesture> plan(const KitchenView& k, const PlanOptions& options) {
   return std::nullopt;
 }
 
-}  // namespace fryvale::autoplay
+}  // namespace fryvale::advisor
