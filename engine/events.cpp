@@ -1,7 +1,9 @@
 #include "engine/events.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/layer.h"
@@ -11,14 +13,18 @@
 namespace engine {
 namespace {
 
-// Drawing order of every node of a tree: children of negative z first, then
-// the node, then the rest.
-void numberTree(const Node* n, std::unordered_map<const Node*, int>& order, int& next) {
+// Drawing order of the nodes in `wanted` (sorted by address): children of
+// negative z first, then the node, then the rest. Every node of the tree is
+// counted, but only the wanted ones are written down: the listeners are few
+// and the tree is large, and this runs on every touch.
+void numberTree(const Node* n, const std::vector<const Node*>& wanted,
+                std::vector<std::pair<const Node*, int>>& order, int& next) {
   const auto& kids = n->children();
   size_t i = 0;
-  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) numberTree(kids[i], order, next);
-  order[n] = next++;
-  for (; i < kids.size(); ++i) numberTree(kids[i], order, next);
+  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) numberTree(kids[i], wanted, order, next);
+  if (std::binary_search(wanted.begin(), wanted.end(), n)) order.emplace_back(n, next);
+  ++next;
+  for (; i < kids.size(); ++i) numberTree(kids[i], wanted, order, next);
 }
 
 }  // namespace
@@ -79,17 +85,23 @@ std::vector<L*> EventDispatcher::ordered(const std::vector<std::unique_ptr<L>>& 
     if (!l->removed_ && l->enabled_ && l->node_->isRunning()) live.push_back(l.get());
   }
   if (live.size() < 2) return live;
-  std::unordered_map<const Node*, int> order;
+  std::vector<const Node*> wanted;
+  wanted.reserve(live.size());
+  for (const L* l : live) wanted.push_back(l->node_);
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  std::vector<std::pair<const Node*, int>> order;
+  order.reserve(wanted.size());
   int next = 0;
   Director& d = Director::instance();
-  if (d.runningScene() != nullptr) numberTree(d.runningScene(), order, next);
+  if (d.runningScene() != nullptr) numberTree(d.runningScene(), wanted, order, next);
+  std::sort(order.begin(), order.end());
+  auto rank = [&order](const Node* n) {
+    auto it = std::lower_bound(order.begin(), order.end(), std::make_pair(n, std::numeric_limits<int>::min()));
+    return it != order.end() && it->first == n ? it->second : -1;
+  };
   // Topmost first; listeners of one node keep the order they were added in.
-  std::stable_sort(live.begin(), live.end(), [&](const L* a, const L* b) {
-    auto ia = order.find(a->node_), ib = order.find(b->node_);
-    int oa = ia == order.end() ? -1 : ia->second;
-    int ob = ib == order.end() ? -1 : ib->second;
-    return oa > ob;
-  });
+  std::stable_sort(live.begin(), live.end(), [&](const L* a, const L* b) { return rank(a->node_) > rank(b->node_); });
   return live;
 }
 
