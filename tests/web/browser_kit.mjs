@@ -42,6 +42,13 @@ export async function until(page, test, timeoutMs, ...args) {
 // The game has started and drawn a few frames.
 export const playing = () => window.FV && FV.started && FV.frames > 2;
 
+// The game takes its input at the start of a frame: once two frames have
+// begun since now, what was touched before has been handled.
+export async function framesPass(page, timeoutMs = 10000) {
+  const now = await page.evaluate(() => FV.frames);
+  return until(page, (f) => FV.frames >= f, timeoutMs, now + 2);
+}
+
 export function launch(profile) {
   const args = ['--disable-gpu', '--mute-audio', '--autoplay-policy=no-user-gesture-required'];
   // Chromium's sandbox cannot run as root (CI); anywhere else it stays on.

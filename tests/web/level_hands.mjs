@@ -2,7 +2,7 @@
 // page's FV.dump() and touches the canvas as a player's finger would. The
 // same cook as tests/play/whole_level_test.cpp's: coins first, then serving
 // burgers and colas, then moving cooked patties, then buns and patties.
-import { clientPoint, sleep } from './browser_kit.mjs';
+import { clientPoint, framesPass, sleep } from './browser_kit.mjs';
 
 const FIELDS = ['seatCoin', 'burgerIcon', 'cokeIcon', 'burgerBeef', 'burgerBun', 'glassLiquid', 'glassFront',
   'cokeStream', 'beefInWarmer', 'beefOnPan', 'warmerSlot', 'sausageInWarmer', 'bunTray', 'beefTray', 'resultPanel',
@@ -18,6 +18,7 @@ export function dumpLevel(page) {
 export async function touchTap(page, x, y) {
   const p = await clientPoint(page, { x, y });
   await page.touchscreen.tap(p.x, p.y);
+  await framesPass(page);
 }
 
 // A finger down on one point, moved in steps to another, lifted there.
@@ -30,6 +31,7 @@ export async function touchDrag(page, from, to, steps = 8) {
     await sleep(16);
   }
   await page.touchscreen.touchEnd();
+  await framesPass(page);
 }
 
 
@@ -45,8 +47,8 @@ function bunLackingPatty(f) {
   return -1;
 }
 
-// One look at the kitchen and one thing done about it: what was done, with
-// the seat it was for, or null.
+// One look at the kitchen and one thing done about it (handled by the game
+// when this returns): what was done, with the seat it was for, or null.
 export async function cook(page, d) {
   const f = d.fields;
   if (!d.switches || !d.switches.touch || d.scene !== 'PlayArea') return null;

@@ -367,19 +367,21 @@ try {
     return r && r.waiting !== null;
   }, 15000);
   const during = await page.evaluate(async () => ({ keys: await caches.keys(), title: document.title }));
-  // The next start takes the new build; Chromium may keep the old worker
-  // busy for a while, and then it is the start after that.
-  let starts = 0;
-  for (; starts < 2; starts++) {
-    await page.reload();
-    if (await until(page, async () => playing() && document.title === 'Fryvale (new)', 15000)) break;
-  }
-  console.log(`# the new build took over at start ${starts + 1} after it was installed`);
+  // The next start takes the new build: the page itself starts again until
+  // the new worker has it, before it plays.
+  let loads = 0;
+  const countLoad = () => loads++;
+  page.on('load', countLoad);
+  await page.reload();
+  const tookOver = await until(page, () => window.FV && FV.started && FV.frames > 2 &&
+    document.title === 'Fryvale (new)', 30000);
+  page.off('load', countLoad);
+  console.log(`# the next start took the new build after ${loads} load(s) of the page`);
   await sleep(500);
   const afterNew = await page.evaluate(async () => ({ keys: await caches.keys(), title: document.title,
     started: FV.started }));
   check('a new build waits while the old one plays, and replaces its cache at the next start',
-    waiting && during.title === 'Fryvale' && afterNew.started && afterNew.title === 'Fryvale (new)' &&
+    waiting && during.title === 'Fryvale' && tookOver && afterNew.started && afterNew.title === 'Fryvale (new)' &&
       JSON.stringify(afterNew.keys) === JSON.stringify(['fryvale-' + newVersion]),
     `${JSON.stringify(during)} -> ${JSON.stringify(afterNew)}; ${page.log.slice(-4).join(' | ')}`);
   await page.close();

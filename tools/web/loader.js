@@ -12,6 +12,9 @@
   // starts again anyway: Chromium lets the old worker go only once its page
   // is gone, so the start again is what hands over.
   var TAKE_OVER_WAIT_MS = 500;
+  // How long the start again waits for the new build to take the page, if
+  // the old worker still served it; past that it plays the old build.
+  var FINISH_TAKE_OVER_MS = 15000;
   var fetched = {};  // file -> ArrayBuffer
   var loaded = {}, lengths = {};
 
@@ -113,6 +116,23 @@
     });
   }
 
+  // The new build's worker that is to take the page from the old one: still
+  // waiting, or already activating.
+  function newBuild(registration) {
+    if (registration.waiting) return registration.waiting;
+    var active = registration.active;
+    return active && active.state === 'activating' ? active : null;
+  }
+
+  function whenTakenOver(worker, then) {
+    if (worker.state === 'activated') {
+      then();
+      return;
+    }
+    worker.addEventListener('statechange', function () { if (worker.state === 'activated') then(); });
+    navigator.serviceWorker.addEventListener('controllerchange', then);
+  }
+
   function serviceWorker() {
     if (!('serviceWorker' in navigator)) return Promise.resolve();
     var workers = navigator.serviceWorker;
@@ -127,18 +147,27 @@
     return workers.getRegistration().then(function (registration) {
       var tookOver = sessionStorage.getItem('fryvale-took-over') === '1';
       sessionStorage.removeItem('fryvale-took-over');
-      if (registration && registration.waiting && workers.controller && !tookOver) {
+      var next = registration && workers.controller && newBuild(registration);
+      if (next && !tookOver) {
         // A new build is ready: it takes over and the page starts again on it.
         sessionStorage.setItem('fryvale-took-over', '1');
         return new Promise(function () {
-          var worker = registration.waiting;
           var again = function () { location.reload(); };
           // The browser may let the old worker finish what it is doing
           // first; the page waits for that, but not for ever.
-          worker.addEventListener('statechange', function () { if (worker.state === 'activated') again(); });
-          workers.addEventListener('controllerchange', again);
+          whenTakenOver(next, again);
           setTimeout(again, TAKE_OVER_WAIT_MS);
-          worker.postMessage('take-over');
+          next.postMessage('take-over');
+        });
+      }
+      if (next) {
+        // Started again before the new build had the page, so the old worker
+        // served it; this start keeps it busy with nothing more, so the new
+        // one takes over now, and the page starts again on it.
+        return new Promise(function (resolve) {
+          whenTakenOver(next, function () { location.reload(); });
+          setTimeout(resolve, FINISH_TAKE_OVER_MS);
+          next.postMessage('take-over');
         });
       }
       return workers.register('sw.js').then(function (registration) {
