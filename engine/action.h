@@ -363,7 +363,7 @@ class Spawn : public Action {
   Spawn() = default;
   std::vector<std::shared_ptr<Action>> children_;
   std::vector<double> durations_;  // read once when made, as a sequence does
-  std::vector<bool> finished_;
+  std::vector<char> finished_;  // bytes: quicker to read on every update than bits
   double total_ = 0;
 };
 
