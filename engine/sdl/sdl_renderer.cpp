@@ -41,7 +41,7 @@ void plainModulation(SDL_Texture* texture) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures)
-    : renderer_(renderer), copies_(renderer), pictures_(renderer, pictures), labels_(LabelTextures(renderer, fonts_)) {
+    : renderer_(renderer), pictures_(renderer, pictures), labels_(LabelTextures(renderer, fonts_)) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   pictures_.onChange = [this](const Texture& t) { copies_.forget(&t); };
@@ -184,7 +184,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
       bool made = false;
       copy = copies_.copyFor(item.picture, source, at.w, at.h, placement->flip, [&] {
         made = true;
-        return pictures_.sourceFor(*item.picture, item.density);
+        return pictures_.pixelsFor(*item.picture, item.density);
       });
       if (made && copy != nullptr) pictures_.copied(*item.picture);
     }
