@@ -9,7 +9,7 @@
 // until it has kept still for a while. The copies are bounded in bytes: the
 // least recently drawn go first, and once a frame's own copies fill the
 // bound its other pictures are drawn scaled. Copies not drawn for a while
-// go, and all go when the frame's size changes.
+// go, and those the frame did not draw go when its size changes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -22,24 +22,29 @@ namespace engine::sdl {
 class ScaledCopies {
  public:
   static constexpr size_t kMostBytes = size_t{20} << 20;
+  // A background over a whole 1080p frame has its copy (drawn scaled it
+  // held its bigger hd picture and a frame-sized scratch surface), yet no
+  // one picture takes the whole bound.
+  static constexpr size_t kMostBytesACopy = kMostBytes / 2;
 
-  explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ScaledCopies() = default;
   ~ScaledCopies();
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
   // The copy of part of picture at width x height pixels, flipped as asked;
   // null while there is none (draw it scaled). A copy is made from the
-  // texture source gives, on the render target, so the caller's viewport is
-  // put back.
+  // pixels source gives (ARGB8888, as the frame), asked for only then.
   SDL_Surface* copyFor(const void* picture, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip,
-                       const std::function<SDL_Texture*()>& source);
+                       const std::function<SDL_Surface*()>& source);
   // Called once a frame with the frame's size in pixels.
   void endFrame(int frameWidth, int frameHeight);
   // Drops every copy made of picture (its pixels changed, or it is gone).
   void forget(const void* picture);
 
+  // Bytes of the copies held, and freed so far.
   size_t bytes() const { return bytes_; }
+  size_t bytesFreed() const { return bytesFreed_; }
   size_t copies() const { return copies_; }
 
  private:
@@ -54,15 +59,15 @@ class ScaledCopies {
   void noteChangedSizes();
   // Drops copies not drawn this frame until wanted more bytes fit.
   void makeRoom(size_t wanted);
-  SDL_Surface* make(SDL_Texture* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  static SDL_Surface* make(SDL_Surface* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  static void mirror(SDL_Surface& copy, SDL_RendererFlip flip);
   void drop(std::map<Key, Entry>::iterator it);
   void clear();
 
-  SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
   std::map<Group, uint64_t> varying_;  // drawn scaled until that frame
   uint64_t frame_ = 1;
-  size_t bytes_ = 0, copies_ = 0;
+  size_t bytes_ = 0, bytesFreed_ = 0, copies_ = 0;
   int frameWidth_ = 0, frameHeight_ = 0;
 };
 

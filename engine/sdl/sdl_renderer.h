@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/tree_drawer.h"
 #include "engine/sdl/font_cache.h"
+#include "engine/sdl/freed_pixels.h"
 #include "engine/frame_fit.h"
 #include "engine/sdl/geometry_batch.h"
 #include "engine/sdl/label_textures.h"
@@ -79,6 +80,7 @@ class SdlRenderer : public Renderer {
   TtfTextMeasurer measurer_{fonts_};
   ScaledCopies copies_;  // outlives the pictures it copies
   PictureStore pictures_;
+  FreedPixels freed_;
   LabelCacheSdl labels_;
   TreeDrawer drawer_;
   DrawList list_;
