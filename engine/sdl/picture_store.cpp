@@ -33,8 +33,18 @@ void PictureStore::destroy(SDL_Texture* texture) {
   SDL_DestroyTexture(texture);
 }
 
+void PictureStore::letGo(Loaded& picture) {
+  if (picture.page.onPage) {
+    if (atlas_ != nullptr) atlas_->release(picture.page);
+  } else {
+    destroy(picture.texture);
+  }
+  picture.texture = nullptr;
+  picture.page = AtlasPlace{};
+}
+
 void PictureStore::release(Upload& upload) {
-  destroy(upload.picture.texture);
+  letGo(upload.picture);
   destroy(upload.whole);
   upload.picture = Loaded{};
   upload.whole = nullptr;
@@ -81,7 +91,13 @@ PictureStore::Loaded PictureStore::load(const std::string& name, const std::stri
   SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormatFrom(
       static_cast<uint8_t*>(pixels->pixels) + keep.y * pixels->pitch + keep.x * kBytesPerPixel, keep.w, keep.h, 32,
       pixels->pitch, kFormat);
-  loaded.texture = kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr;
+  if (kept != nullptr && atlas_ != nullptr && cut) {
+    AtlasPlace place = atlas_->place(kept);
+    loaded.texture = place.texture;
+    if (place.onPage) loaded.page = place;
+  } else {
+    loaded.texture = kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr;
+  }
   if (kept != nullptr) SDL_FreeSurface(kept);
   SDL_FreeSurface(pixels);
   if (loaded.texture == nullptr) {
@@ -92,7 +108,7 @@ PictureStore::Loaded PictureStore::load(const std::string& name, const std::stri
   SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
   // Pictures are almost always drawn at another size than their pixels.
   SDL_SetTextureScaleMode(loaded.texture, SDL_ScaleModeLinear);
-  bytes_ += static_cast<size_t>(keep.w) * static_cast<size_t>(keep.h) * kBytesPerPixel;
+  if (!loaded.page.onPage) bytes_ += static_cast<size_t>(keep.w) * static_cast<size_t>(keep.h) * kBytesPerPixel;
   ++uploads_;
   return loaded;
 }
@@ -163,6 +179,7 @@ PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
     // Let go while only its copies were drawn: the same file read again.
     Loaded again = load(picture.name(), upload.file, "a placeholder");
     upload.picture.texture = again.texture;
+    upload.picture.page = again.page;
     upload.picture.readable = again.readable;
   }
   picture.backendData = upload.picture.texture;
@@ -174,9 +191,9 @@ void PictureStore::endFrame() {
   if (frame_ % kLetGoAfterFrames != 0) return;
   for (auto& [picture, upload] : uploaded_) {
     if (upload.lastAsked + kLetGoAfterFrames >= frame_) continue;
-    destroy(upload.picture.texture);
+    letGo(upload.picture);
     destroy(upload.whole);
-    upload.picture.texture = upload.whole = nullptr;
+    upload.whole = nullptr;
     picture->backendData = nullptr;
   }
 }

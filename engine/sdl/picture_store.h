@@ -19,6 +19,9 @@
 // can be drawn without blending. A texture not asked for over a few frames
 // (its picture drawn only from copies at the drawn size) is let go, and read
 // from its file again when a draw needs it.
+//
+// Given an atlas (an accelerated renderer), the cut pictures go on its
+// pages; the whole pictures that fans need keep textures of their own.
 #include <SDL.h>
 
 #include <cstdint>
@@ -29,6 +32,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/math.h"
+#include "engine/sdl/texture_atlas.h"
 
 namespace engine {
 class Texture;
@@ -52,6 +56,9 @@ class PictureStore {
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
+  // Pictures loaded from now on go on the atlas's pages (it outlives the store).
+  void useAtlas(TextureAtlas* atlas) { atlas_ = atlas; }
+
   // A loaded picture: its texture (null once let go), its size in pixels,
   // what part of the whole picture that holds (fractions, v down) and
   // whether every pixel of it is opaque.
@@ -61,6 +68,7 @@ class PictureStore {
     DrawPart content;
     bool opaque = false;
     bool readable = false;
+    AtlasPlace page;  // onPage: where on texture, a page of the atlas, it lies
     bool cut() const { return !(content == DrawPart{}); }
   };
 
@@ -83,7 +91,7 @@ class PictureStore {
   // Called when a picture's pixels are replaced (its hd twin) or it is
   // dropped: what was made from them is stale.
   std::function<void(const Texture&)> onChange;
-  // Bytes of pixels held by the textures.
+  // Bytes of pixels held by the textures of their own (not the atlas's pages).
   size_t bytes() const { return bytes_; }
 
   int uploads() const { return uploads_; }
@@ -112,6 +120,8 @@ class PictureStore {
   // Brings an upload to what a draw at density needs.
   const Loaded& provide(Upload& upload, Texture& picture, float density);
   void destroy(SDL_Texture* texture);
+  // Lets the picture's texture go, or gives its place back to the atlas.
+  void letGo(Loaded& picture);
   void release(Upload& upload);
   // The twin's path if it is there and fit to stand in for a picture of
   // that size, else empty.
@@ -128,6 +138,7 @@ class PictureStore {
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
+  TextureAtlas* atlas_ = nullptr;
   std::unordered_map<Texture*, Upload> uploaded_;
   std::set<std::string> unreadable_;
   std::set<std::string> unusableTwins_;  // logged once, never looked at again
