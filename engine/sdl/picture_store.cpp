@@ -29,11 +29,13 @@ void PictureStore::destroy(SDL_Texture* texture) {
   if (texture == nullptr) return;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  bytes_ -= std::min(bytes_, static_cast<size_t>(w) * static_cast<size_t>(h) * kBytesPerPixel);
+  size_t bytes = std::min(bytes_, static_cast<size_t>(w) * static_cast<size_t>(h) * kBytesPerPixel);
+  bytes_ -= bytes;
+  bytesFreed_ += bytes;
   SDL_DestroyTexture(texture);
 }
 
-void PictureStore::letGo(Loaded& picture) {
+void PictureStore::dropTexture(Loaded& picture) {
   if (picture.page.onPage) {
     if (atlas_ != nullptr) atlas_->release(picture.page);
   } else {
@@ -44,7 +46,7 @@ void PictureStore::letGo(Loaded& picture) {
 }
 
 void PictureStore::release(Upload& upload) {
-  letGo(upload.picture);
+  dropTexture(upload.picture);
   destroy(upload.whole);
   upload.picture = Loaded{};
   upload.whole = nullptr;
@@ -170,8 +172,7 @@ PictureStore::Loaded PictureStore::infoFor(Texture& picture, float density) {
   return provide(uploaded_[&picture], picture, density);
 }
 
-PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
-  if (picture.isPlaceholder()) return {};
+PictureStore::Upload& PictureStore::held(Texture& picture, float density) {
   Upload& upload = uploaded_[&picture];
   provide(upload, picture, density);
   upload.lastAsked = frame_;
@@ -183,18 +184,39 @@ PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
     upload.picture.readable = again.readable;
   }
   picture.backendData = upload.picture.texture;
+  return upload;
+}
+
+PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
+  if (picture.isPlaceholder()) return {};
+  Upload& upload = held(picture, density);
+  upload.drawnUntil = frame_ + kLetGoAfterFrames;
   return upload.picture;
+}
+
+SDL_Texture* PictureStore::sourceFor(Texture& picture, float density) {
+  if (picture.isPlaceholder()) return nullptr;
+  return held(picture, density).picture.texture;
+}
+
+void PictureStore::copied(Texture& picture) {
+  auto it = uploaded_.find(&picture);
+  if (it == uploaded_.end() || it->second.drawnUntil > frame_) return;
+  letGo(picture, it->second);
+}
+
+void PictureStore::letGo(Texture& picture, Upload& upload) {
+  dropTexture(upload.picture);
+  destroy(upload.whole);
+  upload.whole = nullptr;
+  picture.backendData = nullptr;
 }
 
 void PictureStore::endFrame() {
   ++frame_;
   if (frame_ % kLetGoAfterFrames != 0) return;
   for (auto& [picture, upload] : uploaded_) {
-    if (upload.lastAsked + kLetGoAfterFrames >= frame_) continue;
-    letGo(upload.picture);
-    destroy(upload.whole);
-    upload.whole = nullptr;
-    picture->backendData = nullptr;
+    if (upload.lastAsked + kLetGoAfterFrames < frame_) letGo(*picture, upload);
   }
 }
 

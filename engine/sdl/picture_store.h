@@ -18,7 +18,9 @@
 // a picture with no transparent pixel at all is noted as opaque, so that it
 // can be drawn without blending. A texture not asked for over a few frames
 // (its picture drawn only from copies at the drawn size) is let go, and read
-// from its file again when a draw needs it.
+// from its file again when a draw needs it; one read only to make a copy
+// goes as soon as the copy is made, so a screen's first frame never holds
+// all its pictures at once.
 //
 // Given an atlas (an accelerated renderer), the cut pictures go on its
 // pages; the whole pictures that fans need keep textures of their own.
@@ -80,6 +82,10 @@ class PictureStore {
   // The picture with its texture, read again if it was let go.
   Loaded pictureFor(Texture& picture, float density = 1);
   SDL_Texture* textureFor(Texture& picture, float density = 1) { return pictureFor(picture, density).texture; }
+  // The texture to make a copy from, read again if it was let go; once the
+  // copy is made, copied lets it go unless it was drawn itself lately.
+  SDL_Texture* sourceFor(Texture& picture, float density = 1);
+  void copied(Texture& picture);
   // Called once a frame: textures not asked for a while are let go (a
   // picture drawn only from its copies at the drawn size needs none).
   void endFrame();
@@ -91,8 +97,10 @@ class PictureStore {
   // Called when a picture's pixels are replaced (its hd twin) or it is
   // dropped: what was made from them is stale.
   std::function<void(const Texture&)> onChange;
-  // Bytes of pixels held by the textures of their own (not the atlas's pages).
+  // Bytes of pixels held by the textures of their own (not the atlas's
+  // pages), and freed so far.
   size_t bytes() const { return bytes_; }
+  size_t bytesFreed() const { return bytesFreed_; }
 
   int uploads() const { return uploads_; }
 
@@ -108,6 +116,7 @@ class PictureStore {
     bool hd = false;
     bool twinLookedFor = false;
     uint64_t lastAsked = 0;
+    uint64_t drawnUntil = 0;  // kept for drawing itself until that frame
     // Nothing better is to be had for a draw at density.
     bool serves(float density) const {
       return loaded && (!picture.readable || density <= kHdDensity || hd || twinLookedFor);
@@ -119,9 +128,12 @@ class PictureStore {
   Loaded load(const std::string& name, const std::string& path, const char* instead, bool cut = true);
   // Brings an upload to what a draw at density needs.
   const Loaded& provide(Upload& upload, Texture& picture, float density);
+  // The upload with its texture, read again if it was let go.
+  Upload& held(Texture& picture, float density);
+  void letGo(Texture& picture, Upload& upload);
   void destroy(SDL_Texture* texture);
-  // Lets the picture's texture go, or gives its place back to the atlas.
-  void letGo(Loaded& picture);
+  // Destroys the picture's texture, or gives its place back to the atlas.
+  void dropTexture(Loaded& picture);
   void release(Upload& upload);
   // The twin's path if it is there and fit to stand in for a picture of
   // that size, else empty.
@@ -143,7 +155,7 @@ class PictureStore {
   std::set<std::string> unreadable_;
   std::set<std::string> unusableTwins_;  // logged once, never looked at again
   int uploads_ = 0;
-  size_t bytes_ = 0;
+  size_t bytes_ = 0, bytesFreed_ = 0;
   uint64_t frame_ = 0;
 };
 

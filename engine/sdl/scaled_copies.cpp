@@ -27,13 +27,16 @@ void ScaledCopies::clear() {
     if (e.copy != nullptr) SDL_FreeSurface(e.copy);
   }
   entries_.clear();
+  bytesFreed_ += bytes_;
   bytes_ = copies_ = 0;
 }
 
 void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
   if (it->second.copy != nullptr) {
     auto [source, x, y, w, h, flip, width, height] = it->first;
-    bytes_ -= std::min(bytes_, bytesOf(width, height));
+    size_t bytes = std::min(bytes_, bytesOf(width, height));
+    bytes_ -= bytes;
+    bytesFreed_ += bytes;
     --copies_;
     SDL_FreeSurface(it->second.copy);
   }
@@ -42,7 +45,7 @@ void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
 
 SDL_Surface* ScaledCopies::copyFor(const void* picture, const SDL_Rect& part, int width, int height,
                                    SDL_RendererFlip flip, const std::function<SDL_Texture*()>& source) {
-  if (width <= 0 || height <= 0 || bytesOf(width, height) > kMostBytes / 4) return nullptr;
+  if (width <= 0 || height <= 0 || bytesOf(width, height) > kMostBytesACopy) return nullptr;
   Group group{picture, part.x, part.y, part.w, part.h, static_cast<int>(flip)};
   auto varying = varying_.find(group);
   if (varying != varying_.end() && varying->second > frame_) return nullptr;
@@ -160,8 +163,15 @@ void ScaledCopies::noteChangedSizes() {
 
 void ScaledCopies::endFrame(int frameWidth, int frameHeight) {
   if (frameWidth != frameWidth_ || frameHeight != frameHeight_) {
-    // Every picture is drawn at a new size now.
-    clear();
+    // Every picture is drawn at a new size now: only the copies this frame
+    // drew are of use (all of them, on the very first frame).
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (it->second.lastDrawn < frame_) {
+        drop(it++);
+      } else {
+        ++it;
+      }
+    }
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
   }

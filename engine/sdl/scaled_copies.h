@@ -9,7 +9,7 @@
 // until it has kept still for a while. The copies are bounded in bytes: the
 // least recently drawn go first, and once a frame's own copies fill the
 // bound its other pictures are drawn scaled. Copies not drawn for a while
-// go, and all go when the frame's size changes.
+// go, and those the frame did not draw go when its size changes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -22,6 +22,10 @@ namespace engine::sdl {
 class ScaledCopies {
  public:
   static constexpr size_t kMostBytes = size_t{20} << 20;
+  // A background over a whole 1080p frame has its copy (drawn scaled it
+  // held its bigger hd picture and a frame-sized scratch surface), yet no
+  // one picture takes the whole bound.
+  static constexpr size_t kMostBytesACopy = kMostBytes / 2;
 
   explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ScaledCopies();
@@ -39,7 +43,9 @@ class ScaledCopies {
   // Drops every copy made of picture (its pixels changed, or it is gone).
   void forget(const void* picture);
 
+  // Bytes of the copies held, and freed so far.
   size_t bytes() const { return bytes_; }
+  size_t bytesFreed() const { return bytesFreed_; }
   size_t copies() const { return copies_; }
 
  private:
@@ -62,7 +68,7 @@ class ScaledCopies {
   std::map<Key, Entry> entries_;
   std::map<Group, uint64_t> varying_;  // drawn scaled until that frame
   uint64_t frame_ = 1;
-  size_t bytes_ = 0, copies_ = 0;
+  size_t bytes_ = 0, bytesFreed_ = 0, copies_ = 0;
   int frameWidth_ = 0, frameHeight_ = 0;
 };
 

@@ -102,6 +102,7 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
   labels_.endFrame();
   copies_.endFrame(fit_.width, fit_.height);
   pictures_.endFrame();
+  freed_.endFrame(pictures_.bytesFreed() + copies_.bytesFreed());
   drawsLastFrame_ = draws_;
   callsLastFrame_ = calls_;
 }
@@ -197,8 +198,12 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
       if (auto uncut = copyPlacement(item.toPixel, item.local)) at = within(wholePixels(uncut->dst), uncut->dst, dst);
     }
     if (frameSurface_ != nullptr && upright && loaded != nullptr) {
-      copy = copies_.copyFor(item.picture, source, at.w, at.h, placement->flip,
-                             [&] { return pictures_.textureFor(*item.picture, item.density); });
+      bool made = false;
+      copy = copies_.copyFor(item.picture, source, at.w, at.h, placement->flip, [&] {
+        made = true;
+        return pictures_.sourceFor(*item.picture, item.density);
+      });
+      if (made && copy != nullptr) pictures_.copied(*item.picture);
     }
     ++calls_;
     if (copy != nullptr) {

@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/tree_drawer.h"
 #include "engine/sdl/font_cache.h"
+#include "engine/sdl/freed_pixels.h"
 #include "engine/frame_fit.h"
 #include "engine/sdl/geometry_batch.h"
 #include "engine/sdl/label_textures.h"
@@ -83,6 +84,7 @@ class SdlRenderer : public Renderer {
   TextureAtlas atlas_;  // outlives the pictures and texts on it
   ScaledCopies copies_;  // outlives the pictures it copies
   PictureStore pictures_;
+  FreedPixels freed_;
   LabelCacheSdl labels_;
   TreeDrawer drawer_;
   DrawList list_;

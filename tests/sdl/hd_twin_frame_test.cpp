@@ -185,6 +185,42 @@ TEST_F(HdTwinTest, ParticlesEnlargedTakeTheTwinOfTheirPicture) {
   EXPECT_TRUE(near(pixelAtPoint(frame, {115, 85}), kTwinQuarters[3])) << "bottom right";
 }
 
+// A picture drawn only from its copy is let go as soon as the copy is made;
+// a turned draw needs it again, and it must come back from the same file,
+// the twin when it was the twin.
+class HdTwinLetGo : public HdTwinTest, public ::testing::WithParamInterface<Twin> {};
+
+TEST_P(HdTwinLetGo, APictureLetGoAfterItsCopyIsReadBackFromTheSameFile) {
+  makeTwin(GetParam());
+  auto* sprite = engine::Sprite::create(kQuadrants);
+  sprite->setScale(2);
+  sprite->setPosition(200, 150);
+  root()->addChild(sprite);
+  const SDL_Color(&quarters)[4] = GetParam() == Twin::None ? kPictureQuarters : kTwinQuarters;
+  auto& renderer = frame().renderer();
+
+  auto upright = draw();
+  EXPECT_EQ(renderer.scaledCopies().copies(), 1u);
+  EXPECT_EQ(renderer.pictures().bytes(), 0u) << "the picture is held after its copy was made";
+  const engine::Vec2 uprightCentres[4] = {{160, 170}, {240, 170}, {160, 130}, {240, 130}};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_TRUE(near(pixelAtPoint(upright, uprightCentres[q]), quarters[q])) << "upright, quarter " << q;
+  }
+
+  // A quarter turn clockwise: the picture's top faces right.
+  sprite->setRotation(90);
+  auto turned = draw();
+  EXPECT_GT(renderer.pictures().bytes(), 0u);
+  const engine::Vec2 turnedCentres[4] = {{220, 190}, {220, 110}, {180, 190}, {180, 110}};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_TRUE(near(pixelAtPoint(turned, turnedCentres[q]), quarters[q])) << "turned, quarter " << q;
+  }
+  expectSameRect(litBounds(turned), pixelsOf(sprite->boundingBox(), kHeight));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HdTwinLetGo, ::testing::Values(Twin::None, Twin::Double),
+                         [](const auto& info) { return info.param == Twin::None ? "NoTwin" : "Twin"; });
+
 struct BarCase {
   const char* name;
   Twin twin;
