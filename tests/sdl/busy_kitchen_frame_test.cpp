@@ -36,6 +36,14 @@ constexpr double kMostMeanDifferenceOpenGl = 5;
 constexpr int kPatch = 32;
 constexpr double kMostPatchDifference = 40;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Draws handed to SDL in one OpenGL frame, at most.
 constexpr int kMostOpenGlCalls = 10;
 
@@ -149,6 +157,12 @@ TEST(BusyKitchenFrame, MatchesTheKeptPictureWithinAFewLevels) {
 // is no graphics card), its pictures and texts on the atlas's pages. The
 // frame it drew is kept in the build folder to look at.
 TEST(BusyKitchenFrame, OnTheOpenGlRendererMatchesTheSamePicture) {
+  if (kSanitized) {
+    // The atlas itself is checked under the sanitizers on the software
+    // renderer (texture_atlas_test).
+    GTEST_SKIP() << "the OpenGL frame is checked in the optimised build only: Mesa's driver leaks at exit, after "
+                    "SDL has unloaded it, where LeakSanitizer can name no library to pass over";
+  }
   BusyKitchen kitchen;
   OffscreenFrame frame(kitchen.points, "opengl");
   if (!frame.ok()) GTEST_SKIP() << "no OpenGL renderer here, the OpenGL frame is not checked: " << frame.error();
