@@ -3,9 +3,14 @@
 // the play area is in use), each drawn for a second of frames: the pictures
 // SDL holds, the copies kept at their drawn size, the label texts. Read as
 // the process's peak resident size, which only ever rises, so the program
-// runs this one benchmark.
+// runs this one benchmark; beside it, what is resident once the last screen
+// has been drawn for a second (the peak is a screen's first frame, while
+// its pictures are read).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -27,6 +32,13 @@ double peakResidentMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte;
+}
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
 void BM_EveryScreenAt1080(benchmark::State& state) {
@@ -63,6 +75,7 @@ void BM_EveryScreenAt1080(benchmark::State& state) {
     }
     state.counters["pictures_MB"] = static_cast<double>(renderer->pictures().bytes()) / kMegabyte;
     state.counters["copies_MB"] = static_cast<double>(renderer->scaledCopies().bytes()) / kMegabyte;
+    state.counters["resident_at_end_MB"] = residentMegabytes();
     d.setTextMeasurer(nullptr);
     runner.reset();
     renderer.reset();

@@ -281,6 +281,11 @@ Sequence* Sequence::create(std::vector<Action*> actions) {
     s->starts_.push_back(at);
     at += a->duration();
     s->children_.push_back(adoptChild(a));
+    // The adopted child may be a stand-in wait of a float length; its own
+    // length is the one its end is found by.
+    const double own = s->children_.back()->duration();
+    s->durations_.push_back(own);
+    s->ends_.push_back(s->starts_.back() + own);
   }
   s->total_ = at;
   return static_cast<Sequence*>(pool(s));
@@ -317,9 +322,9 @@ void Sequence::update(float t) {
   // The child that `now` falls in: the first whose end lies beyond now.
   int index = n - 1;
   if (t < 1) {
+    const double reached = now + reachTolerance(total_);
     for (int i = 0; i < n; ++i) {
-      if (starts_[static_cast<size_t>(i)] + children_[static_cast<size_t>(i)]->duration() >
-          now + reachTolerance(total_)) {
+      if (ends_[static_cast<size_t>(i)] > reached) {
         index = i;
         break;
       }
@@ -349,7 +354,7 @@ void Sequence::update(float t) {
   Action* c = children_[static_cast<size_t>(index)].get();
   if (!c->started_ || (c->done_ && t < 1 && index > current_)) c->startWithTarget(target_);
   current_ = index;
-  float ct = t >= 1 ? 1.0f : localT(now, starts_[static_cast<size_t>(index)], c->duration());
+  float ct = t >= 1 ? 1.0f : localT(now, starts_[static_cast<size_t>(index)], durations_[static_cast<size_t>(index)]);
   c->update(ct);
   if (ct >= 1 && !c->done_ && !halted_) c->complete();
 }
@@ -372,6 +377,7 @@ Spawn* Spawn::create(std::vector<Action*> actions) {
     if (a == nullptr) continue;
     s->total_ = std::max(s->total_, std::max(0.0, a->duration()));
     s->children_.push_back(adoptChild(a));
+    s->durations_.push_back(s->children_.back()->duration());
   }
   s->finished_.assign(s->children_.size(), false);
   return static_cast<Spawn*>(pool(s));
@@ -388,8 +394,8 @@ void Spawn::update(float t) {
   for (size_t i = 0; i < children_.size(); ++i) {
     if (finished_[i]) continue;
     Action* c = children_[i].get();
-    bool reached = t >= 1 || now + reachTolerance(total_) >= c->duration();
-    float ct = reached ? 1.0f : localT(now, 0, c->duration());
+    bool reached = t >= 1 || now + reachTolerance(total_) >= durations_[i];
+    float ct = reached ? 1.0f : localT(now, 0, durations_[i]);
     c->update(ct);
     if (ct >= 1) {
       c->complete();

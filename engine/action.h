@@ -336,7 +336,9 @@ class Sequence : public Action {
  private:
   Sequence() = default;
   std::vector<std::shared_ptr<Action>> children_;  // the finite ones
-  std::vector<double> starts_;
+  // Lengths read once when made (they never change): asking each child on
+  // every update was a virtual call per child per frame.
+  std::vector<double> starts_, durations_, ends_;
   double total_ = 0;  // of the finite children
   int current_ = -1;  // child last updated
   std::shared_ptr<Action> endless_;
@@ -360,7 +362,8 @@ class Spawn : public Action {
  private:
   Spawn() = default;
   std::vector<std::shared_ptr<Action>> children_;
-  std::vector<bool> finished_;
+  std::vector<double> durations_;  // read once when made, as a sequence does
+  std::vector<char> finished_;  // bytes: quicker to read on every update than bits
   double total_ = 0;
 };
 

@@ -18,6 +18,7 @@ void ActionManager::add(Node* target, std::shared_ptr<Action> action) {
 // own update may stop it, and the action must outlive that update.
 void ActionManager::retire(Entry& e) {
   e.dead = true;
+  needsCompact_ = true;
   e.action->setRunning(false);
   --e.target->actionEntries_;
 }
@@ -48,6 +49,7 @@ void ActionManager::forget(Node* target) {
   for (Entry& e : entries_) {
     if (e.target == target && !e.dead) {
       e.dead = true;
+      needsCompact_ = true;
       e.action->setRunning(false);
     }
   }
@@ -75,6 +77,9 @@ void ActionManager::update(double dt) {
 }
 
 void ActionManager::compact() {
+  // Most frames end no action: the list is then left as it is.
+  if (!needsCompact_) return;
+  needsCompact_ = false;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
                  entries_.end());
 }
@@ -82,6 +87,7 @@ void ActionManager::compact() {
 void ActionManager::clear() {
   // Only called once every node is gone; targets are not touched.
   entries_.clear();
+  needsCompact_ = false;
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ class ActionManager {
   void compact();
   std::vector<Entry> entries_;
   bool updating_ = false;
+  bool needsCompact_ = false;  // an entry is dead
 };
 
 }  // namespace engine

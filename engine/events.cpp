@@ -13,18 +13,27 @@
 namespace engine {
 namespace {
 
-// Drawing order of the nodes in `wanted` (sorted by address): children of
-// negative z first, then the node, then the rest. Every node of the tree is
-// counted, but only the wanted ones are written down: the listeners are few
-// and the tree is large, and this runs on every touch.
-void numberTree(const Node* n, const std::vector<const Node*>& wanted,
-                std::vector<std::pair<const Node*, int>>& order, int& next) {
-  const auto& kids = n->children();
-  size_t i = 0;
-  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) numberTree(kids[i], wanted, order, next);
-  if (std::binary_search(wanted.begin(), wanted.end(), n)) order.emplace_back(n, next);
-  ++next;
-  for (; i < kids.size(); ++i) numberTree(kids[i], wanted, order, next);
+// Where a node is drawn, as the path down from the root: 2 × place + 1 for
+// the child taken at each level, then 2 × (its children of negative z), so
+// that a node sorts after the children drawn below it and before the rest.
+// Comparing these paths gives drawing order from the listeners' nodes and
+// their ancestors alone, without walking the whole tree on every touch.
+// Empty when the node is not under root.
+std::vector<int> drawingPath(const Node* n, const Node* root) {
+  std::vector<int> path;
+  const auto& own = n->children();
+  int below = 0;
+  while (below < static_cast<int>(own.size()) && own[static_cast<size_t>(below)]->localZOrder() < 0) ++below;
+  path.push_back(2 * below);
+  const Node* at = n;
+  for (; at != root && at->parent() != nullptr; at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    const auto place = std::find(siblings.begin(), siblings.end(), at) - siblings.begin();
+    path.push_back(2 * static_cast<int>(place) + 1);
+  }
+  if (at != root) return {};
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 }  // namespace
@@ -90,11 +99,18 @@ std::vector<L*> EventDispatcher::ordered(const std::vector<std::unique_ptr<L>>& 
   for (const L* l : live) wanted.push_back(l->node_);
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  // Each wanted node of the running scene, ranked by drawing order.
+  std::vector<std::pair<std::vector<int>, const Node*>> placed;
+  if (const Node* root = Director::instance().runningScene()) {
+    for (const Node* n : wanted) {
+      std::vector<int> path = drawingPath(n, root);
+      if (!path.empty()) placed.emplace_back(std::move(path), n);
+    }
+  }
+  std::sort(placed.begin(), placed.end());
   std::vector<std::pair<const Node*, int>> order;
-  order.reserve(wanted.size());
-  int next = 0;
-  Director& d = Director::instance();
-  if (d.runningScene() != nullptr) numberTree(d.runningScene(), wanted, order, next);
+  order.reserve(placed.size());
+  for (size_t i = 0; i < placed.size(); ++i) order.emplace_back(placed[i].second, static_cast<int>(i));
   std::sort(order.begin(), order.end());
   auto rank = [&order](const Node* n) {
     auto it = std::lower_bound(order.begin(), order.end(), std::make_pair(n, std::numeric_limits<int>::min()));

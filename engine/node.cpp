@@ -58,10 +58,18 @@ void Node::removeAllChildren() {
 
 void Node::sortChildren() const {
   if (!childrenDirty_) return;
-  std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+  auto before = [](const Node* a, const Node* b) {
     if (a->z_ != b->z_) return a->z_ < b->z_;
     return a->arrival_ < b->arrival_;
-  });
+  };
+  // No two children share an arrival, so there is only one order to reach.
+  // The list is mostly in it already (a z changed, a child arrived): only
+  // the children out of place move, and no buffer is made for a full sort.
+  for (auto it = children_.begin(); it != children_.end(); ++it) {
+    if (it != children_.begin() && before(*it, *(it - 1))) {
+      std::rotate(std::upper_bound(children_.begin(), it, *it, before), it, it + 1);
+    }
+  }
   childrenDirty_ = false;
 }
 

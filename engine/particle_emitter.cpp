@@ -162,16 +162,24 @@ void ParticleEmitter::update(float dt) {
     if (static_cast<int>(particles_.size()) >= config_.maxParticles) emitted_ = 0;
     if (config_.duration >= 0 && age_ >= config_.duration) active_ = false;
   }
-  for (Particle& p : particles_) {
+  // One pass: every particle moves on and those whose life has run out are
+  // dropped, the others keeping their order. Gravity's pull in this step is
+  // the same for all of them.
+  const Vec2 fall = config_.gravity * dt;
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle& p = particles_[i];
     p.life -= dt;
-    p.velocity += config_.gravity * dt;
+    p.velocity += fall;
     p.position += p.velocity * dt;
     p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
-    for (int i = 0; i < 4; ++i) p.color[i] = std::clamp(p.color[i] + p.colorDelta[i] * dt, 0.0f, 1.0f);
+    for (int c = 0; c < 4; ++c) p.color[c] = std::clamp(p.color[c] + p.colorDelta[c] * dt, 0.0f, 1.0f);
     p.rotation += p.rotationDelta * dt;
+    if (p.life <= 0) continue;
+    if (kept != i) particles_[kept] = p;
+    ++kept;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.life <= 0; }),
-                   particles_.end());
+  particles_.resize(kept);
 }
 
 void ParticleEmitter::inspect(Inspector& out) const {

@@ -6,13 +6,17 @@
 
 namespace engine::sdl {
 
+void handBackFreePages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 void FreedPixels::endFrame(size_t freedSoFar) {
   if (freedSoFar < handedBackAt_ + kHandBackAfterBytes) return;
   handedBackAt_ = freedSoFar;
   ++handedBack_;
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
+  handBackFreePages();
 }
 
 }  // namespace engine::sdl

@@ -1,13 +1,16 @@
 #pragma once
 // Pixels freed by the desktop drawing go back to the system. The C library
 // keeps freed blocks for reuse and gives back only the end of its heap, so
-// the textures read for a screen's copies and the copies of screens left
+// the pictures read for a screen's copies and the copies of screens left
 // behind stayed resident: after a few screens a third of the process was
 // such free blocks. Once enough pixels have been freed, the free pages are
 // handed back at the end of the frame.
 #include <cstddef>
 
 namespace engine::sdl {
+
+// Hands the C library's whole free pages back to the system (where it can).
+void handBackFreePages();
 
 class FreedPixels {
  public:

@@ -46,6 +46,7 @@ void PictureStore::dropTexture(Loaded& picture) {
 }
 
 void PictureStore::release(Upload& upload) {
+  freePixels(upload.pixels);
   dropTexture(upload.picture);
   destroy(upload.whole);
   upload.picture = Loaded{};
@@ -66,8 +67,8 @@ std::string PictureStore::twinPathOf(const std::string& path) {
   return (p.parent_path() / kHdFolder / p.filename()).string();
 }
 
-PictureStore::Loaded PictureStore::load(const std::string& name, const std::string& path, const char* instead,
-                                        bool cut) {
+PictureStore::Loaded PictureStore::read(const std::string& name, const std::string& path, const char* instead,
+                                        bool cut, Pixels& into) {
   if (unreadable_.count(path) != 0) return {};
   SDL_Surface* read = IMG_Load(path.c_str());
   // In the channel order of the frame, so drawing need not reorder them.
@@ -93,26 +94,69 @@ PictureStore::Loaded PictureStore::load(const std::string& name, const std::stri
   SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormatFrom(
       static_cast<uint8_t*>(pixels->pixels) + keep.y * pixels->pitch + keep.x * kBytesPerPixel, keep.w, keep.h, 32,
       pixels->pitch, kFormat);
-  if (kept != nullptr && atlas_ != nullptr && cut) {
-    AtlasPlace place = atlas_->place(kept);
-    loaded.texture = place.texture;
-    if (place.onPage) loaded.page = place;
-  } else {
-    loaded.texture = kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr;
-  }
-  if (kept != nullptr) SDL_FreeSurface(kept);
-  SDL_FreeSurface(pixels);
-  if (loaded.texture == nullptr) {
+  if (kept == nullptr) {
+    SDL_FreeSurface(pixels);
     unreadable_.insert(path);
-    log("picture \"%s\" could not be made a texture (%s); drawing %s", name.c_str(), SDL_GetError(), instead);
+    log("picture \"%s\" could not be kept (%s); drawing %s", name.c_str(), SDL_GetError(), instead);
     return {};
   }
-  SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
-  // Pictures are almost always drawn at another size than their pixels.
-  SDL_SetTextureScaleMode(loaded.texture, SDL_ScaleModeLinear);
-  if (!loaded.page.onPage) bytes_ += static_cast<size_t>(keep.w) * static_cast<size_t>(keep.h) * kBytesPerPixel;
-  ++uploads_;
+  freePixels(into);
+  into = Pixels{pixels, kept};
+  bytes_ += bytesOf(*pixels);
+  ++pixelsHeld_;
   return loaded;
+}
+
+SDL_Texture* PictureStore::makeTexture(Pixels& pixels, const std::string& name, const std::string& path,
+                                       AtlasPlace* page) {
+  SDL_Texture* texture = nullptr;
+  if (page != nullptr && atlas_ != nullptr && pixels.kept != nullptr) {
+    *page = atlas_->place(pixels.kept);
+    texture = page->texture;
+    if (!page->onPage) *page = AtlasPlace{};
+  } else if (pixels.kept != nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, pixels.kept);
+  }
+  freePixels(pixels);
+  if (texture == nullptr) {
+    unreadable_.insert(path);
+    log("picture \"%s\" could not be made a texture (%s); drawing a placeholder", name.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Pictures are almost always drawn at another size than their pixels.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++uploads_;
+  if (page != nullptr && page->onPage) return texture;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  bytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * kBytesPerPixel;
+  return texture;
+}
+
+PictureStore::Loaded PictureStore::load(const std::string& name, const std::string& path, const char* instead,
+                                        bool cut) {
+  Pixels pixels;
+  Loaded loaded = read(name, path, instead, cut, pixels);
+  if (!loaded.readable) return {};
+  loaded.texture = makeTexture(pixels, name, path);
+  if (loaded.texture == nullptr) return {};
+  return loaded;
+}
+
+size_t PictureStore::bytesOf(const SDL_Surface& s) {
+  return static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * kBytesPerPixel;
+}
+
+void PictureStore::freePixels(Pixels& pixels) {
+  if (pixels.whole == nullptr) return;
+  size_t bytes = std::min(bytes_, bytesOf(*pixels.whole));
+  bytes_ -= bytes;
+  bytesFreed_ += bytes;
+  SDL_FreeSurface(pixels.kept);
+  SDL_FreeSurface(pixels.whole);
+  pixels = Pixels{};
+  --pixelsHeld_;
 }
 
 std::string PictureStore::usableTwin(const std::string& name, const std::string& path, Size size) {
@@ -148,12 +192,15 @@ const PictureStore::Loaded& PictureStore::provide(Upload& upload, Texture& pictu
   if (density > kHdDensity && !upload.twinLookedFor) {
     upload.twinLookedFor = true;
     std::string twin = usableTwin(name, path, size);
-    Loaded fine = twin.empty() ? Loaded{} : load(std::string(kHdFolder) + "/" + name, twin, "the picture as it is");
-    if (fine.texture != nullptr) {
+    Pixels finePixels;
+    Loaded fine = twin.empty() ? Loaded{}
+                               : read(std::string(kHdFolder) + "/" + name, twin, "the picture as it is", true, finePixels);
+    if (fine.readable) {
       // A draw already queued with the small texture is flushed by SDL first.
       if (onChange) onChange(picture);
       release(upload);
       upload.picture = fine;
+      upload.pixels = finePixels;
       upload.file = twin;
       upload.loaded = upload.hd = true;
       return upload.picture;
@@ -161,7 +208,7 @@ const PictureStore::Loaded& PictureStore::provide(Upload& upload, Texture& pictu
   }
   if (!upload.loaded) {
     upload.loaded = true;
-    upload.picture = load(name, path, "a placeholder");
+    upload.picture = read(name, path, "a placeholder", true, upload.pixels);
     upload.file = path;
   }
   return upload.picture;
@@ -177,14 +224,19 @@ PictureStore::Upload& PictureStore::held(Texture& picture, float density) {
   provide(upload, picture, density);
   upload.lastAsked = frame_;
   if (upload.picture.readable && upload.picture.texture == nullptr) {
-    // Let go while only its copies were drawn: the same file read again.
-    Loaded again = load(picture.name(), upload.file, "a placeholder");
-    upload.picture.texture = again.texture;
-    upload.picture.page = again.page;
-    upload.picture.readable = again.readable;
+    // Its pixels were just read, or the texture was let go while only its
+    // copies were drawn and the same file is read again.
+    if (upload.pixels.kept == nullptr) upload.picture.readable = readAgain(picture, upload);
+    if (upload.picture.readable) {
+      upload.picture.texture = makeTexture(upload.pixels, picture.name(), upload.file, &upload.picture.page);
+    }
   }
   picture.backendData = upload.picture.texture;
   return upload;
+}
+
+bool PictureStore::readAgain(Texture& picture, Upload& upload) {
+  return read(picture.name(), upload.file, "a placeholder", true, upload.pixels).readable;
 }
 
 PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
@@ -194,18 +246,25 @@ PictureStore::Loaded PictureStore::pictureFor(Texture& picture, float density) {
   return upload.picture;
 }
 
-SDL_Texture* PictureStore::sourceFor(Texture& picture, float density) {
+SDL_Surface* PictureStore::pixelsFor(Texture& picture, float density) {
   if (picture.isPlaceholder()) return nullptr;
-  return held(picture, density).picture.texture;
+  Upload& upload = uploaded_[&picture];
+  provide(upload, picture, density);
+  upload.lastAsked = frame_;
+  // A texture cannot be read back: the file is read again.
+  if (upload.picture.readable && upload.pixels.kept == nullptr) readAgain(picture, upload);
+  return upload.pixels.kept;
 }
 
 void PictureStore::copied(Texture& picture) {
   auto it = uploaded_.find(&picture);
-  if (it == uploaded_.end() || it->second.drawnUntil > frame_) return;
-  letGo(picture, it->second);
+  if (it == uploaded_.end()) return;
+  freePixels(it->second.pixels);
+  if (it->second.drawnUntil <= frame_) letGo(picture, it->second);
 }
 
 void PictureStore::letGo(Texture& picture, Upload& upload) {
+  freePixels(upload.pixels);
   dropTexture(upload.picture);
   destroy(upload.whole);
   upload.whole = nullptr;
@@ -214,6 +273,11 @@ void PictureStore::letGo(Texture& picture, Upload& upload) {
 
 void PictureStore::endFrame() {
   ++frame_;
+  // Pixels read and neither copied nor made a texture: a picture drawn
+  // from a copy it already had, or nothing at all.
+  if (pixelsHeld_ > 0) {
+    for (auto& [picture, upload] : uploaded_) freePixels(upload.pixels);
+  }
   if (frame_ % kLetGoAfterFrames != 0) return;
   for (auto& [picture, upload] : uploaded_) {
     if (upload.lastAsked + kLetGoAfterFrames < frame_) letGo(*picture, upload);

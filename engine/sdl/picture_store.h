@@ -16,11 +16,12 @@
 // transparent (the engine still sees the whole picture: sizes, anchors and
 // touches are unchanged; the drawing narrows each quad to what is left), and
 // a picture with no transparent pixel at all is noted as opaque, so that it
-// can be drawn without blending. A texture not asked for over a few frames
-// (its picture drawn only from copies at the drawn size) is let go, and read
-// from its file again when a draw needs it; one read only to make a copy
-// goes as soon as the copy is made, so a screen's first frame never holds
-// all its pictures at once.
+// can be drawn without blending. A picture's pixels, once read, become a
+// texture only when a draw needs one: a copy at the drawn size is made
+// straight from them, and they go once it is made (or at the end of the
+// frame), so a screen's first frame never holds all its pictures at once. A
+// texture not asked for over a few frames (its picture drawn only from its
+// copies) is let go, and the file read again when a draw needs it.
 //
 // Given an atlas (an accelerated renderer), the cut pictures go on its
 // pages; the whole pictures that fans need keep textures of their own.
@@ -61,9 +62,9 @@ class PictureStore {
   // Pictures loaded from now on go on the atlas's pages (it outlives the store).
   void useAtlas(TextureAtlas* atlas) { atlas_ = atlas; }
 
-  // A loaded picture: its texture (null once let go), its size in pixels,
-  // what part of the whole picture that holds (fractions, v down) and
-  // whether every pixel of it is opaque.
+  // A loaded picture: its texture (null until a draw needs one, and once
+  // let go), its size in pixels, what part of the whole picture that holds
+  // (fractions, v down) and whether every pixel of it is opaque.
   struct Loaded {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -76,18 +77,20 @@ class PictureStore {
 
   // Unreadable for a placeholder or a file SDL_image cannot read (logged
   // once). density: output pixels per point where the picture is drawn.
-  // What is known of the picture, loading it the first time; its texture
-  // may be let go (see endFrame).
+  // What is known of the picture, reading it the first time; it may have
+  // no texture (see endFrame).
   Loaded infoFor(Texture& picture, float density = 1);
   // The picture with its texture, read again if it was let go.
   Loaded pictureFor(Texture& picture, float density = 1);
   SDL_Texture* textureFor(Texture& picture, float density = 1) { return pictureFor(picture, density).texture; }
-  // The texture to make a copy from, read again if it was let go; once the
-  // copy is made, copied lets it go unless it was drawn itself lately.
-  SDL_Texture* sourceFor(Texture& picture, float density = 1);
+  // The picture's pixels (cut, in kFormat) to make a copy from, read again
+  // if they went; null if unreadable. Once the copy is made, copied lets
+  // them go, and the texture too unless it was drawn itself lately.
+  SDL_Surface* pixelsFor(Texture& picture, float density = 1);
   void copied(Texture& picture);
-  // Called once a frame: textures not asked for a while are let go (a
-  // picture drawn only from its copies at the drawn size needs none).
+  // Called once a frame: pixels read this frame go, and textures not asked
+  // for a while are let go (a picture drawn only from its copies at the
+  // drawn size needs none).
   void endFrame();
   static constexpr uint64_t kLetGoAfterFrames = 10;
   // The picture whole, not cut (a pie's fan maps the whole picture); loaded
@@ -98,7 +101,7 @@ class PictureStore {
   // dropped: what was made from them is stale.
   std::function<void(const Texture&)> onChange;
   // Bytes of pixels held by the textures of their own (not the atlas's
-  // pages), and freed so far.
+  // pages) and read pixels, and freed so far.
   size_t bytes() const { return bytes_; }
   size_t bytesFreed() const { return bytesFreed_; }
 
@@ -108,8 +111,14 @@ class PictureStore {
   static std::string twinPathOf(const std::string& path);
 
  private:
+  // Pixels read from a file: the whole picture, and the part kept of it.
+  struct Pixels {
+    SDL_Surface* whole = nullptr;
+    SDL_Surface* kept = nullptr;
+  };
   struct Upload {
     Loaded picture;                  // null texture: unreadable
+    Pixels pixels;                   // read and not yet a texture or a copy
     SDL_Texture* whole = nullptr;    // the uncut picture, when a fan needed it
     std::string file;                // the file picture came from
     bool loaded = false;             // a load was tried
@@ -124,8 +133,17 @@ class PictureStore {
   };
 
   // instead: what is drawn when the file cannot be read, for the log.
-  // cut: down to the pixels that show.
+  // cut: down to the pixels that show. into takes the pixels read.
+  Loaded read(const std::string& name, const std::string& path, const char* instead, bool cut, Pixels& into);
+  // The texture of pixels, which go; null (logged) if SDL makes none.
+  // Given page, on the atlas if there is one, and page says where.
+  SDL_Texture* makeTexture(Pixels& pixels, const std::string& name, const std::string& path,
+                           AtlasPlace* page = nullptr);
+  // read, then made a texture.
   Loaded load(const std::string& name, const std::string& path, const char* instead, bool cut = true);
+  bool readAgain(Texture& picture, Upload& upload);
+  void freePixels(Pixels& pixels);
+  static size_t bytesOf(const SDL_Surface& pixels);
   // Brings an upload to what a draw at density needs.
   const Loaded& provide(Upload& upload, Texture& picture, float density);
   // The upload with its texture, read again if it was let go.
@@ -156,6 +174,7 @@ class PictureStore {
   std::set<std::string> unusableTwins_;  // logged once, never looked at again
   int uploads_ = 0;
   size_t bytes_ = 0, bytesFreed_ = 0;
+  int pixelsHeld_ = 0;
   uint64_t frame_ = 0;
 };
 

@@ -1,12 +1,16 @@
 #include "engine/sdl/scaled_copies.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
+
+#include "engine/sdl/freed_pixels.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // Draws seen once and not again are forgotten after this many frames.
 constexpr uint64_t kForgetSeenAfterFrames = 2;
 // Copies not drawn for this many frames (a screen left) go.
@@ -44,7 +48,7 @@ void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
 }
 
 SDL_Surface* ScaledCopies::copyFor(const void* picture, const SDL_Rect& part, int width, int height,
-                                   SDL_RendererFlip flip, const std::function<SDL_Texture*()>& source) {
+                                   SDL_RendererFlip flip, const std::function<SDL_Surface*()>& source) {
   if (width <= 0 || height <= 0 || bytesOf(width, height) > kMostBytesACopy) return nullptr;
   Group group{picture, part.x, part.y, part.w, part.h, static_cast<int>(flip)};
   auto varying = varying_.find(group);
@@ -55,8 +59,8 @@ SDL_Surface* ScaledCopies::copyFor(const void* picture, const SDL_Rect& part, in
   if (e.copy == nullptr && bytes_ + bytesOf(width, height) > kMostBytes) makeRoom(bytesOf(width, height));
   // When this frame's own copies fill the budget, the rest are drawn scaled.
   if (e.copy == nullptr && bytes_ + bytesOf(width, height) <= kMostBytes) {
-    SDL_Texture* texture = source();
-    e.copy = texture != nullptr ? make(texture, part, width, height, flip) : nullptr;
+    SDL_Surface* pixels = source();
+    e.copy = pixels != nullptr ? make(pixels, part, width, height, flip) : nullptr;
     e.made = frame_;
     if (e.copy != nullptr) {
       bytes_ += bytesOf(width, height);
@@ -66,49 +70,33 @@ SDL_Surface* ScaledCopies::copyFor(const void* picture, const SDL_Rect& part, in
   return e.copy;
 }
 
-SDL_Surface* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& part, int width, int height,
+SDL_Surface* ScaledCopies::make(SDL_Surface* source, const SDL_Rect& part, int width, int height,
                                 SDL_RendererFlip flip) {
-  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (scaled == nullptr) return nullptr;
-  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (copy == nullptr) {
-    SDL_DestroyTexture(scaled);
-    return nullptr;
-  }
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(renderer_, &viewport);
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetTextureColorMod(source, &r, &g, &b);
-  SDL_GetTextureAlphaMod(source, &a);
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(source, &blend);
-
-  bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
-  if (ok) {
-    // The picture's own pixels, alpha and all: no blending, no tint.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    ok = SDL_RenderCopyEx(renderer_, source, &part, nullptr, 0, nullptr, flip) == 0 &&
-         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0;
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
-    SDL_SetTextureBlendMode(source, blend);
-  }
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  SDL_DestroyTexture(scaled);
-  if (!ok) {
+  if (source->format->format != kFormat) return nullptr;
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+  if (copy == nullptr) return nullptr;
+  // The picture's own pixels, alpha and all, smoothed as the renderer
+  // smooths a scaled picture.
+  SDL_Rect from = part;
+  if (SDL_SoftStretchLinear(source, &from, copy, nullptr) != 0) {
     SDL_FreeSurface(copy);
     return nullptr;
   }
+  mirror(*copy, flip);
   SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
   SDL_SetSurfaceRLE(copy, 1);
   return copy;
+}
+
+void ScaledCopies::mirror(SDL_Surface& copy, SDL_RendererFlip flip) {
+  auto* pixels = static_cast<uint8_t*>(copy.pixels);
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * copy.pitch); };
+  if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+    for (int y = 0; y < copy.h; ++y) std::reverse(row(y), row(y) + copy.w);
+  }
+  if ((flip & SDL_FLIP_VERTICAL) != 0) {
+    for (int y = 0; y < copy.h / 2; ++y) std::swap_ranges(row(y), row(y) + copy.w, row(copy.h - 1 - y));
+  }
 }
 
 void ScaledCopies::forget(const void* source) {
@@ -130,10 +118,13 @@ void ScaledCopies::makeRoom(size_t wanted) {
     if (it->second.copy != nullptr && it->second.lastDrawn < frame_) held.push_back(it);
   }
   std::sort(held.begin(), held.end(), [](auto x, auto y) { return x->second.lastDrawn < y->second.lastDrawn; });
+  size_t before = bytes_;
   for (auto it : held) {
     if (bytes_ + wanted <= kMostBytes) break;
     drop(it);
   }
+  // The pixels read for the new copy then take no new pages.
+  if (before - bytes_ >= FreedPixels::kHandBackAfterBytes) handBackFreePages();
 }
 
 ScaledCopies::Group ScaledCopies::groupOf(const Key& k) {

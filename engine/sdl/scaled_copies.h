@@ -27,17 +27,16 @@ class ScaledCopies {
   // one picture takes the whole bound.
   static constexpr size_t kMostBytesACopy = kMostBytes / 2;
 
-  explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ScaledCopies() = default;
   ~ScaledCopies();
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
   // The copy of part of picture at width x height pixels, flipped as asked;
   // null while there is none (draw it scaled). A copy is made from the
-  // texture source gives, on the render target, so the caller's viewport is
-  // put back.
+  // pixels source gives (ARGB8888, as the frame), asked for only then.
   SDL_Surface* copyFor(const void* picture, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip,
-                       const std::function<SDL_Texture*()>& source);
+                       const std::function<SDL_Surface*()>& source);
   // Called once a frame with the frame's size in pixels.
   void endFrame(int frameWidth, int frameHeight);
   // Drops every copy made of picture (its pixels changed, or it is gone).
@@ -60,11 +59,11 @@ class ScaledCopies {
   void noteChangedSizes();
   // Drops copies not drawn this frame until wanted more bytes fit.
   void makeRoom(size_t wanted);
-  SDL_Surface* make(SDL_Texture* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  static SDL_Surface* make(SDL_Surface* source, const SDL_Rect& part, int width, int height, SDL_RendererFlip flip);
+  static void mirror(SDL_Surface& copy, SDL_RendererFlip flip);
   void drop(std::map<Key, Entry>::iterator it);
   void clear();
 
-  SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
   std::map<Group, uint64_t> varying_;  // drawn scaled until that frame
   uint64_t frame_ = 1;

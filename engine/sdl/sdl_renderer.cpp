@@ -43,7 +43,6 @@ void plainModulation(SDL_Texture* texture) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures)
     : renderer_(renderer),
       atlas_(renderer, TextureAtlas::pageSideFor(renderer)),
-      copies_(renderer),
       pictures_(renderer, pictures),
       labels_(LabelTextures(fonts_, atlas_)) {
   SDL_RendererInfo info;
@@ -201,7 +200,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loa
       bool made = false;
       copy = copies_.copyFor(item.picture, source, at.w, at.h, placement->flip, [&] {
         made = true;
-        return pictures_.sourceFor(*item.picture, item.density);
+        return pictures_.pixelsFor(*item.picture, item.density);
       });
       if (made && copy != nullptr) pictures_.copied(*item.picture);
     }
