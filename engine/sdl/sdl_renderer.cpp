@@ -48,6 +48,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures)
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (atlas_.pageSide() > 0) pictures_.useAtlas(&atlas_);
+  batch_.splitLongEdges(software_);
   pictures_.onChange = [this](const Texture& t) {
     copies_.forget(&t);
     // What is queued still shows the picture's old place, which a picture
