@@ -30,12 +30,13 @@ void RectPacker::clear() {
 std::optional<SDL_Rect> RectPacker::place(int width, int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
   size_t best = free_.size();
-  int64_t bestArea = std::numeric_limits<int64_t>::max();
+  int64_t bestLeftover = std::numeric_limits<int64_t>::max();
   for (size_t i = 0; i < free_.size(); ++i) {
     const SDL_Rect& f = free_[i];
-    if (f.w >= width && f.h >= height && area(f) < bestArea) {
+    int64_t leftover = std::min(f.w - width, f.h - height);
+    if (f.w >= width && f.h >= height && leftover < bestLeftover) {
       best = i;
-      bestArea = area(f);
+      bestLeftover = leftover;
     }
   }
   if (best == free_.size()) return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
 // Places rectangles on a square sheet, each cut from the free space it fits
-// best (the leftover split so that the larger piece stays as large as it
-// can), and takes them back: a freed rectangle joins the free space again,
+// most tightly along one side (which leaves fewer slivers than the smallest
+// space would: the busy kitchen's play keeps two more of its frame's runs on
+// one page), the leftover split so that the larger piece stays as large as
+// it can, and takes them back: a freed rectangle joins the free space again,
 // merged with free neighbours that share a whole edge with it, and a sheet
 // left with nothing on it is whole again.
 #include <SDL.h>
