@@ -15,6 +15,7 @@
 #include "engine/sdl/picture_store.h"
 #include "engine/sdl/texture_atlas.h"
 #include "offscreen_frame.h"
+#include "tests/support/sanitized.h"
 #include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
 
@@ -36,13 +37,7 @@ constexpr double kMostMeanDifferenceOpenGl = 5;
 constexpr int kPatch = 32;
 constexpr double kMostPatchDifference = 40;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
+using test_support::kSanitized;
 
 // Draws handed to SDL in one OpenGL frame, at most.
 constexpr int kMostOpenGlCalls = 10;
