@@ -6,7 +6,8 @@
 // game's renderer keeps reaches the baseline. Both flush the renderer, so
 // the pixels are really written. One memcpy of the frame is the floor the
 // figures are read against. The game's frame is drawn once more on SDL's
-// OpenGL renderer, where what counts is how many calls it hands to SDL.
+// OpenGL renderer, where what counts is how many calls it hands to SDL and
+// the memory of the atlas's pages that makes them few.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -232,6 +233,9 @@ void gameFrames(benchmark::State& state, Stage& s) {
   }
   state.counters["pictures"] = static_cast<double>(s.renderer->drawsLastFrame());
   state.counters["sdl_calls"] = static_cast<double>(s.renderer->sdlCallsLastFrame());
+  constexpr double kMiB = 1 << 20;
+  state.counters["atlas_MiB"] = static_cast<double>(s.renderer->atlas().pageBytes()) / kMiB;
+  state.counters["own_textures_MiB"] = static_cast<double>(s.renderer->pictures().bytes()) / kMiB;
 }
 
 void BM_GameRenderer(benchmark::State& state) { gameFrames(state, stage(sizeOf(state))); }
@@ -274,7 +278,7 @@ BENCHMARK(BM_FrameMemcpy)->Args({1920, 1080})->Args({1024, 768})->Unit(benchmark
 // On the OpenGL renderer (Mesa's llvmpipe here) the counter that matters is
 // sdl_calls: how many calls one frame hands to SDL.
 void BM_GameRendererOpenGl(benchmark::State& state) { gameFrames(state, stage(sizeOf(state), "opengl")); }
-BENCHMARK(BM_GameRendererOpenGl)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GameRendererOpenGl)->Args({1920, 1080})->Args({1024, 768})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

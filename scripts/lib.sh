@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Shared by scripts/play, scripts/test and scripts/package: the Debian
-# packages the project builds with (the last line but one: building and
-# checking its own .deb; the last: playing a level by hand in a virtual
-# display), and installing the missing ones.
+# packages the project builds with (Mesa's EGL and drivers give SDL's OpenGL
+# renderer on an offscreen window, drawn by llvmpipe where there is no
+# graphics card, for the frame test drawn through it; the last line but one:
+# building and checking its own .deb; the last: playing a level by hand in a
+# virtual display), and installing the missing ones.
 
 FRYVALE_PACKAGES=(
   cmake g++ make pkg-config
   libsqlite3-dev libpugixml-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libegl-mesa0 libgl1-mesa-dri
   dpkg-dev file desktop-file-utils appstream netpbm
   xvfb xdotool x11-apps
 )

@@ -39,7 +39,7 @@ SDL_Vertex GeometryBatch::vertex(const Affine& toPixel, Vec2 local, float u, flo
 void GeometryBatch::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
   float ab = length2(a, b), bc = length2(b, c), ca = length2(c, a);
   float longest = std::max({ab, bc, ca});
-  if (longest > kMaxEdge * kMaxEdge && depth < kMaxSplitDepth) {
+  if (split_ && longest > kMaxEdge * kMaxEdge && depth < kMaxSplitDepth) {
     // Halve the longest edge.
     if (longest == ab) {
       SDL_Vertex m = midway(a, b);

@@ -1,9 +1,12 @@
 #pragma once
 // Vertices for SDL_RenderGeometry: a draw list's quads carried through
-// their full transform (exact for any affine, skew included) and its fans. SDL's software renderer goes wrong on very large
-// triangles (it crashes filling a skewed full-screen one), so triangles are
-// split until no edge is longer than kMaxEdge pixels; since the maps are
-// affine, the pieces carry exactly the same picture.
+// their full transform (exact for any affine, skew included) and its fans.
+// SDL's software renderer goes wrong on very large triangles (it crashes
+// filling a skewed full-screen one), so for it triangles are split until no
+// edge is longer than kMaxEdge pixels; since the maps are affine, the pieces
+// carry exactly the same picture. Other renderers take triangles whole:
+// Mesa's llvmpipe draws the busy kitchen's frame in about two thirds of the
+// time without the pieces.
 #include <SDL.h>
 
 #include <vector>
@@ -22,6 +25,8 @@ class GeometryBatch {
     indices_.clear();
   }
   bool empty() const { return indices_.empty(); }
+  // Whether long edges are split (on for the software renderer).
+  void splitLongEdges(bool split) { split_ = split; }
 
   // The rectangle local (in the node's own space, y up) through toPixel, with
   // the picture's part tex on it: local's bottom-left corner gets (u0, v1).
@@ -42,6 +47,7 @@ class GeometryBatch {
   void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  bool split_ = true;
 };
 
 }  // namespace engine::sdl

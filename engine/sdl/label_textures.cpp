@@ -48,7 +48,7 @@ int wrapWidth(TTF_Font* font, const Label& label, float pixelsPerPoint) {
 }  // namespace
 
 void LabelTextures::drop(Picture& picture) {
-  if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+  if (picture.place) atlas_->release(*picture.place);
   picture = Picture{};
 }
 
@@ -82,9 +82,9 @@ LabelTextures::Picture LabelTextures::paint(const Label& label, const LabelLook&
   }
   if (label.hasDimensions()) picture = intoBox(picture, label, pixelsPerPoint);
   if (picture == nullptr) return {};
-  Picture out{SDL_CreateTextureFromSurface(renderer_, picture), picture->w};
+  AtlasPlace place = atlas_->place(picture);
+  Picture out{place.texture != nullptr ? std::make_shared<const AtlasPlace>(place) : nullptr, picture->w};
   SDL_FreeSurface(picture);
-  if (out.texture != nullptr) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
   return out;
 }
 

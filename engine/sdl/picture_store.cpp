@@ -35,9 +35,19 @@ void PictureStore::destroy(SDL_Texture* texture) {
   SDL_DestroyTexture(texture);
 }
 
+void PictureStore::dropTexture(Loaded& picture) {
+  if (picture.page.onPage) {
+    if (atlas_ != nullptr) atlas_->release(picture.page);
+  } else {
+    destroy(picture.texture);
+  }
+  picture.texture = nullptr;
+  picture.page = AtlasPlace{};
+}
+
 void PictureStore::release(Upload& upload) {
   freePixels(upload.pixels);
-  destroy(upload.picture.texture);
+  dropTexture(upload.picture);
   destroy(upload.whole);
   upload.picture = Loaded{};
   upload.whole = nullptr;
@@ -97,8 +107,16 @@ PictureStore::Loaded PictureStore::read(const std::string& name, const std::stri
   return loaded;
 }
 
-SDL_Texture* PictureStore::makeTexture(Pixels& pixels, const std::string& name, const std::string& path) {
-  SDL_Texture* texture = pixels.kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, pixels.kept) : nullptr;
+SDL_Texture* PictureStore::makeTexture(Pixels& pixels, const std::string& name, const std::string& path,
+                                       AtlasPlace* page) {
+  SDL_Texture* texture = nullptr;
+  if (page != nullptr && atlas_ != nullptr && pixels.kept != nullptr) {
+    *page = atlas_->place(pixels.kept);
+    texture = page->texture;
+    if (!page->onPage) *page = AtlasPlace{};
+  } else if (pixels.kept != nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, pixels.kept);
+  }
   freePixels(pixels);
   if (texture == nullptr) {
     unreadable_.insert(path);
@@ -108,10 +126,11 @@ SDL_Texture* PictureStore::makeTexture(Pixels& pixels, const std::string& name, 
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Pictures are almost always drawn at another size than their pixels.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++uploads_;
+  if (page != nullptr && page->onPage) return texture;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   bytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * kBytesPerPixel;
-  ++uploads_;
   return texture;
 }
 
@@ -208,7 +227,9 @@ PictureStore::Upload& PictureStore::held(Texture& picture, float density) {
     // Its pixels were just read, or the texture was let go while only its
     // copies were drawn and the same file is read again.
     if (upload.pixels.kept == nullptr) upload.picture.readable = readAgain(picture, upload);
-    if (upload.picture.readable) upload.picture.texture = makeTexture(upload.pixels, picture.name(), upload.file);
+    if (upload.picture.readable) {
+      upload.picture.texture = makeTexture(upload.pixels, picture.name(), upload.file, &upload.picture.page);
+    }
   }
   picture.backendData = upload.picture.texture;
   return upload;
@@ -244,9 +265,9 @@ void PictureStore::copied(Texture& picture) {
 
 void PictureStore::letGo(Texture& picture, Upload& upload) {
   freePixels(upload.pixels);
-  destroy(upload.picture.texture);
+  dropTexture(upload.picture);
   destroy(upload.whole);
-  upload.picture.texture = upload.whole = nullptr;
+  upload.whole = nullptr;
   picture.backendData = nullptr;
 }
 

@@ -22,6 +22,9 @@
 // frame), so a screen's first frame never holds all its pictures at once. A
 // texture not asked for over a few frames (its picture drawn only from its
 // copies) is let go, and the file read again when a draw needs it.
+//
+// Given an atlas (an accelerated renderer), the cut pictures go on its
+// pages; the whole pictures that fans need keep textures of their own.
 #include <SDL.h>
 
 #include <cstdint>
@@ -32,6 +35,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/math.h"
+#include "engine/sdl/texture_atlas.h"
 
 namespace engine {
 class Texture;
@@ -55,6 +59,9 @@ class PictureStore {
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
+  // Pictures loaded from now on go on the atlas's pages (it outlives the store).
+  void useAtlas(TextureAtlas* atlas) { atlas_ = atlas; }
+
   // A loaded picture: its texture (null until a draw needs one, and once
   // let go), its size in pixels, what part of the whole picture that holds
   // (fractions, v down) and whether every pixel of it is opaque.
@@ -64,6 +71,7 @@ class PictureStore {
     DrawPart content;
     bool opaque = false;
     bool readable = false;
+    AtlasPlace page;  // onPage: where on texture, a page of the atlas, it lies
     bool cut() const { return !(content == DrawPart{}); }
   };
 
@@ -92,7 +100,8 @@ class PictureStore {
   // Called when a picture's pixels are replaced (its hd twin) or it is
   // dropped: what was made from them is stale.
   std::function<void(const Texture&)> onChange;
-  // Bytes of pixels held by the textures and read pixels, and freed so far.
+  // Bytes of pixels held by the textures of their own (not the atlas's
+  // pages) and read pixels, and freed so far.
   size_t bytes() const { return bytes_; }
   size_t bytesFreed() const { return bytesFreed_; }
 
@@ -127,7 +136,9 @@ class PictureStore {
   // cut: down to the pixels that show. into takes the pixels read.
   Loaded read(const std::string& name, const std::string& path, const char* instead, bool cut, Pixels& into);
   // The texture of pixels, which go; null (logged) if SDL makes none.
-  SDL_Texture* makeTexture(Pixels& pixels, const std::string& name, const std::string& path);
+  // Given page, on the atlas if there is one, and page says where.
+  SDL_Texture* makeTexture(Pixels& pixels, const std::string& name, const std::string& path,
+                           AtlasPlace* page = nullptr);
   // read, then made a texture.
   Loaded load(const std::string& name, const std::string& path, const char* instead, bool cut = true);
   bool readAgain(Texture& picture, Upload& upload);
@@ -139,6 +150,8 @@ class PictureStore {
   Upload& held(Texture& picture, float density);
   void letGo(Texture& picture, Upload& upload);
   void destroy(SDL_Texture* texture);
+  // Destroys the picture's texture, or gives its place back to the atlas.
+  void dropTexture(Loaded& picture);
   void release(Upload& upload);
   // The twin's path if it is there and fit to stand in for a picture of
   // that size, else empty.
@@ -155,6 +168,7 @@ class PictureStore {
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
+  TextureAtlas* atlas_ = nullptr;
   std::unordered_map<Texture*, Upload> uploaded_;
   std::set<std::string> unreadable_;
   std::set<std::string> unusableTwins_;  // logged once, never looked at again

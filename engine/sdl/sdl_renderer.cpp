@@ -41,10 +41,20 @@ void plainModulation(SDL_Texture* texture) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& pictures)
-    : renderer_(renderer), pictures_(renderer, pictures), labels_(LabelTextures(renderer, fonts_)) {
+    : renderer_(renderer),
+      atlas_(renderer, TextureAtlas::pageSideFor(renderer)),
+      pictures_(renderer, pictures),
+      labels_(LabelTextures(fonts_, atlas_)) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  pictures_.onChange = [this](const Texture& t) { copies_.forget(&t); };
+  if (atlas_.pageSide() > 0) pictures_.useAtlas(&atlas_);
+  batch_.splitLongEdges(software_);
+  pictures_.onChange = [this](const Texture& t) {
+    copies_.forget(&t);
+    // What is queued still shows the picture's old place, which a picture
+    // loaded after it may take.
+    flushBatch();
+  };
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -100,17 +110,23 @@ void SdlRenderer::drawScene(const Node* root, Size frame, float veil) {
 void SdlRenderer::drawItem(const DrawItem& item) {
   SDL_Texture* texture = nullptr;
   PictureStore::Loaded loaded;
+  // Where the quad's texture coordinates are, when not on a texture of its own.
+  const AtlasPlace* place = nullptr;
   SDL_Color colour = sdlColour(item.colour);
   if (item.source == DrawSource::Text) {
-    texture = reinterpret_cast<SDL_Texture*>(item.text);
+    place = &LabelTextures::placeOf(item.text);
+    texture = place->texture;
   } else if (item.source == DrawSource::Picture) {
     loaded = pictures_.infoFor(*item.picture, item.density);
     if (!loaded.readable) colour = sdlColour(multiply(item.colour, engine::kPlaceholderColour));
     // A fan lays the whole picture over its rectangle. A quad drawn on the
     // software renderer may need no texture at all (its copy is ready).
-    if (loaded.readable && (item.isFan() || !software_)) {
-      texture = item.isFan() ? pictures_.wholeTextureFor(*item.picture, item.density)
-                             : pictures_.textureFor(*item.picture, item.density);
+    if (loaded.readable && item.isFan()) {
+      texture = pictures_.wholeTextureFor(*item.picture, item.density);
+    } else if (loaded.readable && !software_) {
+      loaded = pictures_.pictureFor(*item.picture, item.density);
+      texture = loaded.texture;
+      place = &loaded.page;
     }
   }
   ++draws_;
@@ -124,6 +140,7 @@ void SdlRenderer::drawItem(const DrawItem& item) {
     Rect local = item.local;
     DrawPart part = item.part;
     if (item.source == DrawSource::Picture && loaded.cut() && !cutToContent(item, loaded.content, &local, &part)) return;
+    if (place != nullptr) part = place->onTexture(part);
     batch_.addQuad(item.toPixel, local, part, colour);
     return;
   }

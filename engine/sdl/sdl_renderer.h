@@ -16,6 +16,7 @@
 #include "engine/sdl/notice_banner.h"
 #include "engine/sdl/picture_store.h"
 #include "engine/sdl/scaled_copies.h"
+#include "engine/sdl/texture_atlas.h"
 #include "engine/sdl/ttf_text_measurer.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ class SdlRenderer : public Renderer {
   const LabelCacheSdl& labels() const { return labels_; }
   PictureStore& pictures() { return pictures_; }
   const ScaledCopies& scaledCopies() const { return copies_; }
+  const TextureAtlas& atlas() const { return atlas_; }
   SDL_Renderer* sdl() const { return renderer_; }
   // The last frame's draw list.
   const DrawList& drawList() const { return list_; }
@@ -65,7 +67,8 @@ class SdlRenderer : public Renderer {
   void drawQuad(SDL_Texture* texture, const PictureStore::Loaded* loaded, const DrawItem& item, SDL_Color colour);
   void drawVeil(float alpha);
   // Elsewhere than on the software renderer every item is triangles, and
-  // items in a row with the same texture and blend go to SDL in one call.
+  // items in a row with the same texture and blend go to SDL in one call:
+  // with pictures and texts on the atlas's pages, most of a frame in a few.
   void batch(SDL_Texture* texture, SDL_BlendMode blend);
   void flushBatch();
   // A copy straight onto the frame's surface at the viewport's pixels at.
@@ -78,6 +81,7 @@ class SdlRenderer : public Renderer {
   SDL_Surface* frameSurface_ = nullptr;
   FontCache fonts_;
   TtfTextMeasurer measurer_{fonts_};
+  TextureAtlas atlas_;  // outlives the pictures and texts on it
   ScaledCopies copies_;  // outlives the pictures it copies
   PictureStore pictures_;
   FreedPixels freed_;

@@ -18,8 +18,40 @@ OffscreenFrame::OffscreenFrame(engine::Size size) {
   }
   window_ = engine::sdl::DesktopWindow::open({"Fryvale test", size, true}, &error_);
   if (!window_) return;
+  sdl_ = window_->renderer();
+  install();
+}
+
+OffscreenFrame::OffscreenFrame(engine::Size size, const std::string& driver) {
+  engine::sdl::useOffscreenVideo();
+  system_ = std::make_unique<engine::sdl::SdlSystem>();
+  if (!system_->ok()) {
+    error_ = system_->error();
+    return;
+  }
+  int index = -1;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && driver == info.name) index = i;
+  }
+  if (index < 0) {
+    error_ = "SDL has no \"" + driver + "\" render driver";
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  driverWindow_ = SDL_CreateWindow("Fryvale test", 0, 0, static_cast<int>(std::lround(size.width)),
+                                   static_cast<int>(std::lround(size.height)), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  if (driverWindow_ != nullptr) sdl_ = SDL_CreateRenderer(driverWindow_, index, SDL_RENDERER_ACCELERATED);
+  if (sdl_ == nullptr) {
+    error_ = "no \"" + driver + "\" renderer on an offscreen window: " + SDL_GetError();
+    return;
+  }
+  install();
+}
+
+void OffscreenFrame::install() {
   auto& d = engine::Director::instance();
-  renderer_ = std::make_unique<engine::sdl::SdlRenderer>(window_->renderer(), d.textureCache());
+  renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, d.textureCache());
   d.setRenderer(renderer_.get());
   d.setTextMeasurer(&renderer_->textMeasurer());
 }
@@ -30,17 +62,21 @@ OffscreenFrame::~OffscreenFrame() {
   if (renderer_ && d.textMeasurer() == &renderer_->textMeasurer()) d.setTextMeasurer(nullptr);
   renderer_.reset();
   window_.reset();
+  if (driverWindow_ != nullptr) {
+    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+    SDL_DestroyWindow(driverWindow_);
+  }
   system_.reset();
 }
 
 engine::sdl::FramePixels OffscreenFrame::draw() {
   renderer_->drawFrame(engine::Director::instance());
-  return engine::sdl::captureFrame(window_->renderer(), renderer_->fit());
+  return engine::sdl::captureFrame(sdl_, renderer_->fit());
 }
 
 engine::sdl::FramePixels OffscreenFrame::drawTree(const engine::Node& root, engine::Size frame) {
   renderer_->drawTree(root, frame);
-  return engine::sdl::captureFrame(window_->renderer(), renderer_->fit());
+  return engine::sdl::captureFrame(sdl_, renderer_->fit());
 }
 
 bool near(SDL_Color a, SDL_Color b, int tolerance) {

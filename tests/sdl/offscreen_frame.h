@@ -20,11 +20,15 @@ class OffscreenFrame {
   // A window of size points with the renderer installed on the Director.
   // Make it after anything that resets the Director (a scenario Runner).
   explicit OffscreenFrame(engine::Size size = {1024, 768});
+  // The same drawn by the SDL render driver named ("opengl"); not ok(), with
+  // error() saying why, where that driver cannot run.
+  OffscreenFrame(engine::Size size, const std::string& driver);
   ~OffscreenFrame();
 
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
   engine::sdl::SdlRenderer& renderer() { return *renderer_; }
+  // The software renderer's window (not made for another driver).
   engine::sdl::DesktopWindow& window() { return *window_; }
 
   // Draws the Director's frame now and reads it back.
@@ -34,7 +38,12 @@ class OffscreenFrame {
 
  private:
   std::unique_ptr<engine::sdl::SdlSystem> system_;
+  void install();
+
   std::unique_ptr<engine::sdl::DesktopWindow> window_;
+  // Another driver's window and renderer, when asked for.
+  SDL_Window* driverWindow_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
   std::string error_;
 };

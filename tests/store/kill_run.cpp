@@ -11,6 +11,8 @@
 #include <new>
 #include <random>
 
+#include "tests/support/sanitized.h"
+
 namespace store_test {
 
 unsigned killSeed() {
@@ -22,17 +24,7 @@ std::string replayHint(unsigned seed) {
   return "seed " + std::to_string(seed) + " (replay with FRYVALE_CRASH_SEED=" + std::to_string(seed) + ")";
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
-
-}  // namespace
+using test_support::kSanitized;
 
 int killCount(int inCi) {
   const int byDefault = kSanitized ? std::max(1, inCi / 5) : inCi;
