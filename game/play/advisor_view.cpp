@@ -1,6 +1,7 @@
 #include "game/play/advisor_view.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/director.h"
 #include "engine/bar_indicator.h"
@@ -83,8 +84,11 @@ void readSeats(const PlayArea& a, KitchenView& k) {
   }
 }
 
+// Each list gets room for all its entries at once: the kitchen is read
+// before every move, and growing the lists step by step was a quarter of it.
 void readAssembly(const PlayArea& a, KitchenView& k) {
   int burgerSlots = units(keys::globleBurgerLock, 3);
+  k.burgerSlots.reserve(static_cast<size_t>(burgerSlots));
   for (int i = 0; i < burgerSlots; ++i) {
     BurgerSlot b;
     b.index = i;
@@ -98,6 +102,7 @@ void readAssembly(const PlayArea& a, KitchenView& k) {
     k.burgerSlots.push_back(b);
   }
   int hotdogSlots = units(keys::globleHotdogLock, 3);
+  k.hotdogSlots.reserve(static_cast<size_t>(hotdogSlots));
   for (int i = 0; i < hotdogSlots; ++i) {
     HotdogSlot h;
     h.index = i;
@@ -113,16 +118,19 @@ void readAssembly(const PlayArea& a, KitchenView& k) {
 
 void readGrill(const PlayArea& a, KitchenView& k) {
   int pattyPans = units(keys::globleBurgerBurn, 4);
+  k.pattyPans.reserve(static_cast<size_t>(pattyPans));
   for (int i = 0; i < pattyPans && k.traysInUse; ++i) {
     Look food = look(a.beefOnPan[i]);
     k.pattyPans.push_back({i, panFood(food.opacity), food.pos});
   }
   int sausagePans = units(keys::globleHotdogBurn, 4);
+  k.sausagePans.reserve(static_cast<size_t>(sausagePans));
   for (int i = 0; i < sausagePans && k.traysInUse; ++i) {
     Look food = look(a.sausageOnPan[i]);
     k.sausagePans.push_back({i, panFood(food.opacity), food.pos});
   }
   int warmerSlots = units(keys::globleWarmerBurn, 4);
+  k.warmer.reserve(static_cast<size_t>(warmerSlots));
   for (int i = 0; i < warmerSlots; ++i) {
     WarmerSlot w;
     w.index = i;
@@ -143,6 +151,7 @@ void readGrill(const PlayArea& a, KitchenView& k) {
 
 void readOutlets(const PlayArea& a, KitchenView& k) {
   int glasses = units(keys::globleSodaMachine, 3);
+  k.glasses.reserve(static_cast<size_t>(glasses));
   for (int j = 0; j < glasses; ++j) {
     Look front = look(a.glassFront[j]);
     bool ready =
@@ -151,6 +160,7 @@ void readOutlets(const PlayArea& a, KitchenView& k) {
   }
   if (k.friesOwned) {
     int portions = units(keys::globleChips, 3);
+    k.portions.reserve(static_cast<size_t>(portions));
     for (int j = 0; j < portions; ++j) {
       Look slot = look(a.chipsSlot[j]);
       bool ready =
@@ -161,6 +171,7 @@ void readOutlets(const PlayArea& a, KitchenView& k) {
   Look basket = look(a.chipsBasket);
   k.chipsBasket = basket.pos;
   k.fryerIdle = k.friesOwned && inPlay(basket) && basket.actions == 0;
+  k.cupcakes.reserve(std::size(a.cupcake));
   for (const engine::Sprite* c : a.cupcake) {
     Look cake = look(c);
     if (cake.opacity == states::kCupcakeOnStand && inPlay(cake)) k.cupcakes.push_back(cake.pos);
