@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/action.h"
@@ -118,8 +119,18 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
+Node::BoxInputs Node::boxInputs() const {
+  return {position_.x, position_.y, anchor_.x, anchor_.y, contentSize_.width, contentSize_.height,
+          scaleX_,     scaleY_,     rotation_};
+}
+
 Rect Node::boundingBox() const {
-  return transformRect(Rect(0, 0, contentSize_.width, contentSize_.height), nodeToParentTransform());
+  const BoxInputs now = boxInputs();
+  if (boxKnown_ && std::memcmp(&now, &boxFrom_, sizeof now) == 0) return box_;
+  box_ = transformRect(Rect(0, 0, contentSize_.width, contentSize_.height), nodeToParentTransform());
+  boxFrom_ = now;
+  boxKnown_ = true;
+  return box_;
 }
 
 Action* Node::runAction(Action* action) {

@@ -177,6 +177,16 @@ class Node {
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
   Size contentSize_;
+  // The last bounding box and what it was worked out from, bit for bit: most
+  // boxes asked for (the targets a dragged item is tried on at every move)
+  // have not changed since the last time.
+  struct BoxInputs {
+    float x, y, anchorX, anchorY, width, height, scaleX, scaleY, rotation;
+  };
+  BoxInputs boxInputs() const;
+  mutable BoxInputs boxFrom_{};
+  mutable Rect box_;
+  mutable bool boxKnown_ = false;
   bool flippedX_ = false;
   int opacity_ = 255;
   bool visible_ = true;

@@ -2,6 +2,7 @@
 // parent's space, conversions between spaces, and drawing order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/action.h"
@@ -71,6 +72,46 @@ TEST_F(Geometry, UnturnedBoxesAreExact) {
   engine::Node* n = addNode(Size(64, 48), Vec2(0.5f, 0.5f), Vec2(412.5f, 233.25f));
   n->setScale(1.25f, 0.5f);
   EXPECT_EQ(n->boundingBox(), Rect(412.5f - 40, 233.25f - 12, 80, 24));
+}
+
+// The box is asked for after every change, so a box kept from before the
+// change would show.
+TEST_F(Geometry, BoxFollowsEveryChangeOfTheNode) {
+  engine::Node* n = addNode(Size(100, 50), Vec2(0.5f, 0.5f), Vec2(200, 300));
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    Rect expected;
+  };
+  const Step steps[] = {
+      {"as placed", [] {}, {150, 275, 100, 50}},
+      {"moved", [n] { n->setPosition(Vec2(210, 300)); }, {160, 275, 100, 50}},
+      {"moved in y", [n] { n->setPositionY(320); }, {160, 295, 100, 50}},
+      {"anchored at the corner", [n] { n->setAnchorPoint(Vec2(0, 0)); }, {210, 320, 100, 50}},
+      {"resized", [n] { n->setContentSize(Size(40, 20)); }, {210, 320, 40, 20}},
+      {"scaled", [n] { n->setScale(2, 3); }, {210, 320, 80, 60}},
+      {"scaled in x", [n] { n->setScaleX(0.5f); }, {210, 320, 20, 60}},
+      {"turned", [n] { n->setRotation(90); }, {210, 300, 60, 20}},
+      {"turned back", [n] { n->setRotation(0); }, {210, 320, 20, 60}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.change);
+    s.make();
+    expectRectNear(n->boundingBox(), s.expected);
+    expectRectNear(n->boundingBox(), s.expected);
+  }
+}
+
+TEST_F(Geometry, BoxFollowsAMoveAction) {
+  engine::Node* n = addNode(Size(100, 50), Vec2(0, 0), Vec2(200, 300));
+  EXPECT_EQ(n->boundingBox(), Rect(200, 300, 100, 50));
+  n->runAction(engine::MoveBy::create(1, Vec2(60, 0)));
+  d.step(0.5);
+  EXPECT_EQ(n->boundingBox(), Rect(230, 300, 100, 50));
+  d.step(0.25);
+  EXPECT_EQ(n->boundingBox(), Rect(245, 300, 100, 50));
+  d.step(0.25);
+  EXPECT_EQ(n->boundingBox(), Rect(260, 300, 100, 50));
 }
 
 TEST_F(Geometry, ChildrenStandInTheParentsBottomLeftSpace) {
@@ -176,6 +217,14 @@ TEST_F(Geometry, ChildrenAreOrderedByZThenArrival) {
   EXPECT_EQ(parent->children()[3], c);
   c->setLocalZOrder(-2);
   EXPECT_EQ(parent->children().front(), c);
+  // Back at its old z a child takes its place by arrival again, whatever
+  // the order it was moved in.
+  c->setLocalZOrder(2);
+  a->setLocalZOrder(5);
+  EXPECT_EQ(parent->children(), (std::vector<engine::Node*>{e, b, c, a}));
+  a->setLocalZOrder(2);
+  b->setLocalZOrder(3);
+  EXPECT_EQ(parent->children(), (std::vector<engine::Node*>{e, a, c, b}));
 }
 
 TEST_F(Geometry, AnchorDefaultsByKind) {

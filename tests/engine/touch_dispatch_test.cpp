@@ -73,6 +73,25 @@ TEST_F(TouchDispatch, ListenersAreAskedTopmostFirstByDrawingOrder) {
   EXPECT_EQ(beganOrder(), (std::vector<std::string>{"a.child", "a", "b", "c"}));
 }
 
+// Children of negative z are drawn below their parent, at any depth.
+TEST_F(TouchDispatch, ChildrenBelowTheirParentAreAskedAfterIt) {
+  engine::Layer* low = addLayer(0);
+  engine::Layer* high = addLayer(0);
+  engine::Node* below = engine::Node::create();
+  engine::Node* above = engine::Node::create();
+  engine::Node* underAbove = engine::Node::create();
+  low->addChild(above, 1);
+  low->addChild(below, -1);
+  above->addChild(underAbove, -3);
+  for (auto [node, who] : {std::pair<engine::Node*, const char*>{below, "below"}, {underAbove, "under above"},
+                           {high, "high"}, {above, "above"}, {low, "low"}}) {
+    listen(node, who, never);
+  }
+  d.touchBegan(1, Vec2(10, 10));
+  d.touchEnded(1, Vec2(10, 10));
+  EXPECT_EQ(beganOrder(), (std::vector<std::string>{"high", "above", "under above", "low", "below"}));
+}
+
 TEST_F(TouchDispatch, MovedAndEndedGoOnlyToTheClaimers) {
   engine::Layer* top = addLayer(2);
   engine::Layer* middle = addLayer(1);
