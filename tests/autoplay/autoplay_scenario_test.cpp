@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/sim/json_reader.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/sim/runner.h"
 
 namespace fryvale::sim {
@@ -41,9 +42,7 @@ TEST(AutoplayScenarioTest, LinesItCannotRun) {
         Case{"launch\nautoplay\n", "line 2: autoplay: missing S"},
         Case{"launch\nautoplay 864001\n", "line 2: autoplay: S must be at most 864000 (ten simulated days)"},
         Case{"launch\nkey back\nautoplay 1\n", "line 3: the application has ended; only dump runs after the end"}}) {
-    Options o;
-    o.output = [](const std::string&) {};
-    Runner runner(std::move(o));
+    Runner runner(test_support::quietOptions());
     EXPECT_EQ(runner.runScript(c.script), c.error);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "engine/save_store.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/campaign/save_image.h"
 #include "tools/sim/runner.h"
 
@@ -31,9 +32,7 @@ class InvariantTest : public ::testing::TestWithParam<BrokenSave> {};
 
 TEST_P(InvariantTest, NamesTheFirstBrokenPromise) {
   const BrokenSave& c = GetParam();
-  sim::Options o;
-  o.output = [](const std::string&) {};
-  sim::Runner runner(std::move(o));
+  sim::Runner runner(test_support::quietOptions());
   ASSERT_EQ(runner.runScript("launch\n" + c.before), "");
   SaveImage before = SaveImage::of(engine::Director::instance().store());
   ASSERT_EQ(runner.runScript(c.after), "");

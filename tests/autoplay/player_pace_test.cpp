@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/layer.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/field_snapshot.h"
 #include "tools/sim/runner.h"
@@ -25,9 +26,7 @@ Played playFirstLevel(PlayerOptions options) {
     double t = 0;
     if (std::sscanf(line.c_str(), "t=%lf", &t) == 1) played.starts.push_back(t);
   };
-  sim::Options o;
-  o.output = [](const std::string&) {};
-  sim::Runner runner(std::move(o));
+  sim::Runner runner(test_support::quietOptions());
   EXPECT_EQ(runner.runScript("launch\nopen PlayArea 0\n"), "");
   Autoplayer player(std::move(options));
   player.play(92, [&runner] { runner.advanceFrames(1); });

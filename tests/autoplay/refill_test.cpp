@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "engine/save_store.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/sim/runner.h"
 
@@ -18,9 +19,7 @@ TEST(RefillTest, AnEmptyStandIsRefilledOnceAndItsPriceCounted) {
     int refills;
   };
   for (Case c : {Case{500, 1}, Case{99, 0}}) {
-    sim::Options o;
-    o.output = [](const std::string&) {};
-    sim::Runner runner(std::move(o));
+    sim::Runner runner(test_support::quietOptions());
     ASSERT_EQ(runner.runScript("launch\nstore bool globleFlagCupcake true\nstore int globleRemainCupcake 0\n"
                                "store int globleCoin " +
                                std::to_string(c.coins) + "\nopen PlayArea 20\n"),

@@ -8,6 +8,7 @@
 #include "engine/layer.h"
 #include "game/menus/level_scene.h"
 #include "game/menus/main_screen.h"
+#include "tests/support/quiet_runner.h"
 
 namespace fryvale::testing {
 
@@ -18,10 +19,8 @@ MenuTest::~MenuTest() { runner.reset(); }
 
 void MenuTest::start(engine::Size window) {
   runner.reset();
-  sim::Options o;
-  o.size = window;
+  sim::Options o = test_support::quietOptions(window);
   o.savePath = savePath;
-  o.output = [](const std::string&) {};
   runner = std::make_unique<sim::Runner>(std::move(o));
 }
 

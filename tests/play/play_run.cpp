@@ -6,15 +6,14 @@
 
 #include "engine/headless/headless_audio.h"
 #include "game/app/globals.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/sim/kitchen_saves.h"
 
 namespace fryvale::testing {
 
 PlayRun::PlayRun(engine::Size window) : scale_(test_support::scaleOf(window)) {
-  sim::Options options;
-  options.size = window;
+  sim::Options options = test_support::quietOptions(window);
   options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
   options.recordAudioRequests = true;
   runner_ = std::make_unique<sim::Runner>(std::move(options));
 }

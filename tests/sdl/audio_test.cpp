@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/sdl/sdl_audio.h"
 #include "offscreen_frame.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/sim/runner.h"
 
 namespace fryvale::testing {
@@ -88,9 +89,7 @@ class GameWithSound : public AudioDevice {};
 // The game from launch into the level select with every sound missing (an
 // empty sound folder): it keeps going and draws.
 TEST_P(GameWithSound, RunsOnWithEverySoundFileMissing) {
-  sim::Options options;
-  options.output = [](const std::string&) {};
-  sim::Runner runner(std::move(options));
+  sim::Runner runner(test_support::quietOptions());
   TempFolder noSounds;
   engine::Director::instance().setAudio(std::make_unique<engine::sdl::SdlAudio>(noSounds.path()));
   OffscreenFrame frame;

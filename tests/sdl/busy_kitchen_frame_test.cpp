@@ -15,6 +15,7 @@
 #include "engine/sdl/picture_store.h"
 #include "engine/sdl/texture_atlas.h"
 #include "offscreen_frame.h"
+#include "tests/support/quiet_runner.h"
 #include "tests/support/sanitized.h"
 #include "tools/sim/kitchen_saves.h"
 #include "tools/sim/runner.h"
@@ -84,13 +85,7 @@ Comparison compare(const engine::sdl::FramePixels& frame, SDL_Surface* reference
 // frame is drawn.
 struct BusyKitchen {
   engine::Size points{1024, 768};
-  sim::Runner runner{options(points)};
-  static sim::Options options(engine::Size points) {
-    sim::Options o;
-    o.size = points;
-    o.output = [](const std::string&) {};
-    return o;
-  }
+  sim::Runner runner{test_support::quietOptions(points)};
   std::string open() { return runner.runScript("launch\n" + sim::fullyUpgradedStoreLines() + "open PlayArea 20\nwait 25\n"); }
 };
 

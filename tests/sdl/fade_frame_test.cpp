@@ -4,15 +4,14 @@
 
 #include "engine/director.h"
 #include "offscreen_frame.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/sim/runner.h"
 
 namespace fryvale::testing {
 namespace {
 
 TEST(FadeFrame, TheMiddleOfTheFadeToTheLevelSelectIsDark) {
-  sim::Options options;
-  options.output = [](const std::string&) {};
-  sim::Runner runner(std::move(options));
+  sim::Runner runner(test_support::quietOptions());
   OffscreenFrame frame;
   ASSERT_TRUE(frame.ok()) << frame.error();
   auto& d = engine::Director::instance();

@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "game/menus/main_screen.h"
 #include "offscreen_frame.h"
+#include "tests/support/quiet_runner.h"
 #include "tools/sim/runner.h"
 
 namespace fryvale::testing {
@@ -51,10 +52,7 @@ class PlayButtonOnScreen : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(PlayButtonOnScreen, PixelsUnderItsPlaceAreTheButtonsAndNothingElseChanges) {
   SizeCase size = GetParam();
   engine::Size points(static_cast<float>(size.width), static_cast<float>(size.height));
-  sim::Options options;
-  options.size = points;
-  options.output = [](const std::string&) {};
-  sim::Runner runner(std::move(options));
+  sim::Runner runner(test_support::quietOptions(points));
   OffscreenFrame frame(points);
   ASSERT_TRUE(frame.ok()) << frame.error();
   ASSERT_EQ(runner.runScript("launch\nframes 1\n"), "");
@@ -92,9 +90,7 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, PlayButtonOnScreen,
                          });
 
 TEST(Letterbox, AWiderWindowKeepsTheLayoutAndBarsTheSides) {
-  sim::Options options;
-  options.output = [](const std::string&) {};
-  sim::Runner runner(std::move(options));
+  sim::Runner runner(test_support::quietOptions());
   OffscreenFrame frame({1024, 768});
   ASSERT_TRUE(frame.ok()) << frame.error();
   ASSERT_EQ(runner.runScript("launch\nframes 1\n"), "");

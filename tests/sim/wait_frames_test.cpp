@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/quiet_runner.h"
 #include "tools/sim/runner.h"
 
 namespace fryvale::sim {
@@ -21,9 +22,7 @@ class WaitFrames : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(WaitFrames, RoundsToTheNearestFrame) {
   const WaitCase& c = GetParam();
-  Options o;
-  o.output = [](const std::string&) {};
-  Runner runner(std::move(o));
+  Runner runner(test_support::quietOptions());
   ASSERT_EQ(runner.runScript("launch"), "");
   ASSERT_EQ(runner.frames(), 0u);
   ASSERT_EQ(runner.runScript(std::string("wait ") + c.seconds), "");
@@ -39,9 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, WaitFrames,
 
 // Waits add up frame by frame: three waits of 0.03 s are six frames, not three.
 TEST(WaitFramesInARow, EachWaitIsRoundedOnItsOwn) {
-  Options o;
-  o.output = [](const std::string&) {};
-  Runner runner(std::move(o));
+  Runner runner(test_support::quietOptions());
   ASSERT_EQ(runner.runScript("launch\nwait 0.03\nwait 0.03\nwait 0.03"), "");
   EXPECT_EQ(runner.frames(), 6u);
 }

@@ -15,6 +15,7 @@
 #include "engine/save_store.h"
 #include "engine/utf8.h"
 #include "game/app/save_identity.h"
+#include "tests/support/quiet_runner.h"
 
 namespace store_test {
 
@@ -166,10 +167,9 @@ std::map<std::string, int32_t> readableRows(const std::string& path, const std::
 }
 
 fryvale::sim::Options gameOn(const std::string& path) {
-  fryvale::sim::Options options;
+  fryvale::sim::Options options = test_support::quietOptions();
   options.savePath = path;
   options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
   return options;
 }
 

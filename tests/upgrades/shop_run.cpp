@@ -6,15 +6,14 @@
 #include "engine/headless/headless_audio.h"
 #include "engine/save_store.h"
 #include "game/app/globals.h"
+#include "tests/support/quiet_runner.h"
 
 namespace fryvale::testing {
 
 void ShopTest::restart(engine::Size window) {
   runner.reset();
-  sim::Options options;
-  options.size = window;
+  sim::Options options = test_support::quietOptions(window);
   options.assetDir = FRYVALE_ASSET_DIR;
-  options.output = [](const std::string&) {};
   runner = std::make_unique<sim::Runner>(std::move(options));
 }
 
