@@ -162,24 +162,8 @@ void ParticleEmitter::update(float dt) {
     if (static_cast<int>(particles_.size()) >= config_.maxParticles) emitted_ = 0;
     if (config_.duration >= 0 && age_ >= config_.duration) active_ = false;
   }
-  // One pass: every particle moves on and those whose life has run out are
-  // dropped, the others keeping their order. Gravity's pull in this step is
-  // the same for all of them.
-  const Vec2 fall = config_.gravity * dt;
-  size_t kept = 0;
-  for (size_t i = 0; i < particles_.size(); ++i) {
-    Particle& p = particles_[i];
-    p.life -= dt;
-    p.velocity += fall;
-    p.position += p.velocity * dt;
-    p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
-    for (int c = 0; c < 4; ++c) p.color[c] = std::clamp(p.color[c] + p.colorDelta[c] * dt, 0.0f, 1.0f);
-    p.rotation += p.rotationDelta * dt;
-    if (p.life <= 0) continue;
-    if (kept != i) particles_[kept] = p;
-    ++kept;
-  }
-  particles_.resize(kept);
+  // Gravity's pull in this step is the same for all of them.
+  moveParticlesOn(particles_, config_.gravity * dt, dt);
 }
 
 void ParticleEmitter::inspect(Inspector& out) const {

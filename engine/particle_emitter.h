@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/particle_step.h"
 
 namespace engine {
 
@@ -43,16 +44,6 @@ struct ParticleConfig {
 
 // Parses a particle file; false (with a log line) when it cannot be read.
 bool loadParticleConfig(const std::string& path, ParticleConfig& out);
-
-struct Particle {
-  Vec2 position;
-  Vec2 velocity;
-  float size = 0, sizeDelta = 0;
-  float color[4] = {1, 1, 1, 1};
-  float colorDelta[4] = {0, 0, 0, 0};
-  float rotation = 0, rotationDelta = 0;
-  float life = 0;
-};
 
 class ParticleEmitter : public Node {
  public:

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/bar_indicator.h"
 #include "engine/label.h"
@@ -141,6 +142,38 @@ TEST_F(ScreenElements, ParticleBurstRunsStopsAndRestarts) {
   EXPECT_FALSE(e->isActive());
   steps(60);
   EXPECT_TRUE(e->particles().empty());
+}
+
+TEST_F(ScreenElements, SpentParticlesGoAndTheRestKeepTheirOrder) {
+  // Lives that differ a lot, so particles run out in the middle of the list.
+  writeText(assets.file("spun.plist"),
+            "<particles maxParticles=\"60\" duration=\"-1\" emissionRate=\"120\" lifespan=\"0.3\"\n"
+            "  lifespanVariance=\"0.25\" startSpin=\"0\" endSpin=\"90\"/>");
+  engine::ParticleEmitter* e = engine::ParticleEmitter::create("spun.plist");
+  scene->addChild(e);
+  steps(30);
+  // A particle's spin rate never changes, so it tells the particles apart.
+  auto rates = [&] {
+    std::vector<float> r;
+    for (const engine::Particle& p : e->particles()) r.push_back(p.rotationDelta);
+    return r;
+  };
+  const float frame = static_cast<float>(kFrame);
+  int dropped = 0;
+  for (int i = 0; i < 60; ++i) {
+    const std::vector<float> before = rates();
+    std::vector<float> survivors;
+    for (size_t k = 0; k < before.size(); ++k) {
+      if (e->particles()[k].life > frame) survivors.push_back(before[k]);
+    }
+    step();
+    std::vector<float> after = rates();
+    ASSERT_GE(after.size(), survivors.size());
+    after.resize(survivors.size());  // the new ones come last
+    ASSERT_EQ(after, survivors) << "frame " << i;
+    dropped += static_cast<int>(before.size() - survivors.size());
+  }
+  EXPECT_GT(dropped, 20) << "the case should drop particles";
 }
 
 TEST_F(ScreenElements, PicturesOfGoneEmittersAndBarsAreDropped) {
