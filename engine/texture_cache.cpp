@@ -78,6 +78,13 @@ Texture* TextureCache::find(const std::string& name) const {
 
 Texture* TextureCache::addImage(const std::string& name) {
   if (Texture* t = find(name)) return t;
+  // A picture let go before comes back as it was: its record moves over
+  // whole, with no allocation and no new look at its file.
+  if (auto retired = retired_.extract(name)) {
+    Texture* raw = retired.mapped().get();
+    textures_.insert(std::move(retired));
+    return raw;
+  }
   auto t = std::make_unique<Texture>();
   t->name_ = name;
   t->path_ = pathFor(name);
@@ -101,14 +108,28 @@ Texture* TextureCache::addImage(const std::string& name) {
   return raw;
 }
 
+void TextureCache::setAssetDir(const std::string& dir) {
+  if (dir == assetDir_) return;
+  assetDir_ = dir;
+  retired_.clear();  // their paths name the old folder
+}
+
 void TextureCache::removeUnusedTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second->users() <= 0) {
-      if (onDrop) onDrop(*it->second);
-      it = textures_.erase(it);
-    } else {
-      ++it;
+    auto next = std::next(it);
+    Texture& t = *it->second;
+    if (t.users() <= 0) {
+      if (onDrop) onDrop(t);
+      auto node = textures_.extract(it);
+      // A placeholder is looked for again next time, in case its file has
+      // come since; a whole picture's record waits, as a fresh one would be.
+      if (!t.placeholder_) {
+        t.backendData = nullptr;
+        t.users_ = 0;
+        retired_.insert(std::move(node));
+      }
     }
+    it = next;
   }
 }
 
@@ -117,6 +138,7 @@ void TextureCache::clear() {
     if (onDrop) onDrop(*t);
   }
   textures_.clear();
+  retired_.clear();
   missingLogged_.clear();
   wholeSizes_.clear();
 }

@@ -44,7 +44,7 @@ class TextureCache {
  public:
   static constexpr float kPlaceholderSize = 64;
 
-  void setAssetDir(const std::string& dir) { assetDir_ = dir; }
+  void setAssetDir(const std::string& dir);
   const std::string& assetDir() const { return assetDir_; }
   // Full path of an asset file name.
   std::string pathFor(const std::string& name) const;
@@ -64,6 +64,10 @@ class TextureCache {
 
   std::string assetDir_ = "assets";
   std::map<std::string, std::unique_ptr<Texture>> textures_;
+  // Pictures let go, kept as records only (no backend data, no users): the
+  // play area lets unused pictures go every second and its animations bring
+  // them straight back, so each comes back without being made anew.
+  std::map<std::string, std::unique_ptr<Texture>> retired_;
   // Held here, not in a static of its own: the cache is cleared while the
   // director is destroyed at exit, after such a static may be gone.
   std::set<std::string> missingLogged_;

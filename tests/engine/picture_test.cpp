@@ -168,6 +168,50 @@ TEST_F(Pictures, UnusedPicturesAreDropped) {
   EXPECT_EQ(addSprite("patty.png")->contentSize(), Size(50, 12));
 }
 
+TEST_F(Pictures, APictureLetGoComesBackAsAFreshOne) {
+  engine::TextureCache& cache = d.textureCache();
+  std::vector<std::string> dropped;
+  cache.onDrop = [&](engine::Texture& t) { dropped.push_back(t.name()); };
+  int backendData = 0;
+  engine::Sprite* patty = addSprite("patty.png");
+  patty->texture()->backendData = &backendData;
+  patty->removeFromParent();
+  step();
+  cache.removeUnusedTextures();
+  EXPECT_EQ(dropped, std::vector<std::string>{"patty.png"}) << "the backend is told once";
+  EXPECT_EQ(cache.find("patty.png"), nullptr);
+
+  engine::Texture* back = cache.addImage("patty.png");
+  EXPECT_EQ(back->size(), Size(50, 12));
+  EXPECT_EQ(back->path(), assets.file("patty.png"));
+  EXPECT_EQ(back->backendData, nullptr) << "the backend's data went with the drop";
+  EXPECT_EQ(back->users(), 0);
+  EXPECT_FALSE(back->isPlaceholder());
+  EXPECT_EQ(cache.find("patty.png"), back);
+
+  // Pictures let go under another folder are looked for in the new one.
+  TempDir other;
+  writePng(other.file("patty.png"), 7, 9);
+  cache.removeUnusedTextures();
+  const std::string folder = cache.assetDir();
+  cache.setAssetDir(other.path());
+  EXPECT_EQ(cache.addImage("patty.png")->size(), Size(7, 9));
+  EXPECT_EQ(cache.find("patty.png")->path(), other.file("patty.png"));
+  cache.removeUnusedTextures();
+  cache.setAssetDir(folder);
+  cache.onDrop = nullptr;
+}
+
+TEST_F(Pictures, AMissingPictureLetGoIsLookedForAgain) {
+  engine::TextureCache& cache = d.textureCache();
+  EXPECT_TRUE(cache.addImage("late.png")->isPlaceholder());
+  cache.removeUnusedTextures();
+  writePng(assets.file("late.png"), 16, 8);
+  engine::Texture* found = cache.addImage("late.png");
+  EXPECT_FALSE(found->isPlaceholder()) << "its file has come since";
+  EXPECT_EQ(found->size(), Size(16, 8));
+}
+
 TEST_F(Pictures, PicturesOfADestroyedSceneAreDroppedToo) {
   addSprite("bun.png");
   d.replaceScene(engine::Scene::create());
