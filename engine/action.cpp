@@ -267,6 +267,8 @@ void Hide::update(float) { target_->setVisible(false); }
 
 Sequence* Sequence::create(std::vector<Action*> actions) {
   auto* s = new Sequence();
+  s->children_.reserve(actions.size());
+  s->spans_.reserve(actions.size());
   double at = 0;
   for (Action* a : actions) {
     if (a == nullptr) continue;
@@ -278,16 +280,18 @@ Sequence* Sequence::create(std::vector<Action*> actions) {
       s->endless_ = adoptChild(a);
       continue;
     }
-    s->starts_.push_back(at);
+    const double start = at;
     at += a->duration();
     s->children_.push_back(adoptChild(a));
     // The adopted child may be a stand-in wait of a float length; its own
     // length is the one its end is found by.
     const double own = s->children_.back()->duration();
-    s->durations_.push_back(own);
-    s->ends_.push_back(s->starts_.back() + own);
+    s->spans_.push_back(Sequence::Span{start, own, start + own});
   }
   s->total_ = at;
+  s->tolerance_ = reachTolerance(at);
+  s->endsInOrder_ = std::is_sorted(s->spans_.begin(), s->spans_.end(),
+                                    [](const Span& a, const Span& b) { return a.end < b.end; });
   return static_cast<Sequence*>(pool(s));
 }
 
@@ -304,7 +308,7 @@ double Sequence::advance(double dt) {
   if (!endless_) return Action::advance(dt);
   if (!endlessStarted_) {
     elapsed_ += dt;
-    bool end = total_ <= 0 || elapsed_ >= total_ - reachTolerance(total_);
+    bool end = total_ <= 0 || elapsed_ >= total_ - tolerance_;
     update(end ? 1.0f : static_cast<float>(elapsed_ / total_));
     if (halted_ || !end) return 0;
     endlessStarted_ = true;
@@ -322,9 +326,13 @@ void Sequence::update(float t) {
   // The child that `now` falls in: the first whose end lies beyond now.
   int index = n - 1;
   if (t < 1) {
-    const double reached = now + reachTolerance(total_);
-    for (int i = 0; i < n; ++i) {
-      if (ends_[static_cast<size_t>(i)] > reached) {
+    const double reached = now + tolerance_;
+    // Time mostly goes forwards: with the ends in order, every child before
+    // the current one has ended when the one just before it has.
+    int from = 0;
+    if (endsInOrder_ && current_ > 0 && spans_[static_cast<size_t>(current_ - 1)].end <= reached) from = current_;
+    for (int i = from; i < n; ++i) {
+      if (spans_[static_cast<size_t>(i)].end > reached) {
         index = i;
         break;
       }
@@ -354,7 +362,8 @@ void Sequence::update(float t) {
   Action* c = children_[static_cast<size_t>(index)].get();
   if (!c->started_ || (c->done_ && t < 1 && index > current_)) c->startWithTarget(target_);
   current_ = index;
-  float ct = t >= 1 ? 1.0f : localT(now, starts_[static_cast<size_t>(index)], durations_[static_cast<size_t>(index)]);
+  const Span& span = spans_[static_cast<size_t>(index)];
+  float ct = t >= 1 ? 1.0f : localT(now, span.start, span.duration);
   c->update(ct);
   if (ct >= 1 && !c->done_ && !halted_) c->complete();
 }
@@ -373,12 +382,15 @@ void Sequence::stop() {
 
 Spawn* Spawn::create(std::vector<Action*> actions) {
   auto* s = new Spawn();
+  s->children_.reserve(actions.size());
+  s->durations_.reserve(actions.size());
   for (Action* a : actions) {
     if (a == nullptr) continue;
     s->total_ = std::max(s->total_, std::max(0.0, a->duration()));
     s->children_.push_back(adoptChild(a));
     s->durations_.push_back(s->children_.back()->duration());
   }
+  s->tolerance_ = reachTolerance(s->total_);
   s->finished_.assign(s->children_.size(), false);
   return static_cast<Spawn*>(pool(s));
 }
@@ -394,7 +406,7 @@ void Spawn::update(float t) {
   for (size_t i = 0; i < children_.size(); ++i) {
     if (finished_[i]) continue;
     Action* c = children_[i].get();
-    bool reached = t >= 1 || now + reachTolerance(total_) >= durations_[i];
+    bool reached = t >= 1 || now + tolerance_ >= durations_[i];
     float ct = reached ? 1.0f : localT(now, 0, durations_[i]);
     c->update(ct);
     if (ct >= 1) {

@@ -336,10 +336,15 @@ class Sequence : public Action {
  private:
   Sequence() = default;
   std::vector<std::shared_ptr<Action>> children_;  // the finite ones
-  // Lengths read once when made (they never change): asking each child on
-  // every update was a virtual call per child per frame.
-  std::vector<double> starts_, durations_, ends_;
+  // Each child's place in time, read once when made (it never changes):
+  // asking each child on every update was a virtual call per child per frame.
+  struct Span {
+    double start, duration, end;
+  };
+  std::vector<Span> spans_;
   double total_ = 0;  // of the finite children
+  double tolerance_ = 0;  // how near an end counts as reached
+  bool endsInOrder_ = true;  // false only where a stand-in wait ends early
   int current_ = -1;  // child last updated
   std::shared_ptr<Action> endless_;
   bool endlessStarted_ = false;
@@ -365,6 +370,7 @@ class Spawn : public Action {
   std::vector<double> durations_;  // read once when made, as a sequence does
   std::vector<char> finished_;  // bytes: quicker to read on every update than bits
   double total_ = 0;
+  double tolerance_ = 0;  // how near an end counts as reached
 };
 
 class Repeat : public Action {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/math.h"
 
@@ -63,11 +64,11 @@ class TextureCache {
   static void logUnusable(const std::string& name, const std::string& path, PngFile file);
 
   std::string assetDir_ = "assets";
-  std::map<std::string, std::unique_ptr<Texture>> textures_;
+  std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   // Pictures let go, kept as records only (no backend data, no users): the
   // play area lets unused pictures go every second and its animations bring
   // them straight back, so each comes back without being made anew.
-  std::map<std::string, std::unique_ptr<Texture>> retired_;
+  std::unordered_map<std::string, std::unique_ptr<Texture>> retired_;
   // Held here, not in a static of its own: the cache is cleared while the
   // director is destroyed at exit, after such a static may be gone.
   std::set<std::string> missingLogged_;
