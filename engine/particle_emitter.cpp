@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/inspector.h"
 #include "engine/log.h"
+#include "engine/particle_draw.h"
 #include "engine/particle_file.h"
 #include "engine/texture_cache.h"
 
@@ -129,7 +130,7 @@ void ParticleEmitter::resetSystem() {
 }
 
 void ParticleEmitter::emitOne() {
-  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  const auto u = signedUnitDraw;  // a float in [-1, 1)
   const ParticleConfig& c = config_;
   Particle p;
   p.position = Vec2(c.positionVariance.x * u(rng_), c.positionVariance.y * u(rng_));

@@ -14,11 +14,11 @@
 // colours r g b a in 0..1, angles in degrees (90 = up). Particles live in the
 // emitter's own space. The emitter's randomness is its own, so effects never
 // change the game's random draws.
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/particle_draw.h"
 #include "engine/particle_step.h"
 
 namespace engine {
@@ -76,7 +76,7 @@ class ParticleEmitter : public Node {
   float emitted_ = 0;   // fractional particles owed
   float age_ = 0;       // seconds since the burst began
   std::vector<Particle> particles_;
-  std::minstd_rand rng_{12345};
+  ParticleRandom rng_{12345};
 };
 
 }  // namespace engine
