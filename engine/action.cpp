@@ -50,16 +50,10 @@ void Action::startWithTarget(Node* target) {
 }
 
 double Action::advance(double dt) {
-  elapsed_ += dt;
-  double d = duration();
-  bool end = d <= 0 || elapsed_ >= d - reachTolerance(d);
-  update(end ? 1.0f : static_cast<float>(elapsed_ / d));
-  if (halted_) return 0;
-  if (end) {
-    complete();
-    return std::max(0.0, elapsed_ - std::max(d, 0.0));
-  }
-  return 0;
+  const double d = duration();
+  const Reach reach = runOn(dt, d, reachTolerance(d));
+  update(reach.t);
+  return settle(reach, d);
 }
 
 void Action::stop() { halted_ = true; }
@@ -305,7 +299,13 @@ void Sequence::startWithTarget(Node* target) {
 // With an endless last child: the finite children run as usual, and the
 // time left over when they end goes on into the endless one.
 double Sequence::advance(double dt) {
-  if (!endless_) return Action::advance(dt);
+  if (!endless_) {
+    // Every running sequence steps every frame: its length and update are
+    // its own, with no virtual calls to find them.
+    const Reach reach = runOn(dt, total_, tolerance_);
+    Sequence::update(reach.t);
+    return settle(reach, total_);
+  }
   if (!endlessStarted_) {
     elapsed_ += dt;
     bool end = total_ <= 0 || elapsed_ >= total_ - tolerance_;

@@ -4,6 +4,7 @@
 // has ended. A pointer to an action stays valid after its end only while an
 // ActionRef holds it (see keep). Every finite action is a function of t in
 // [0, 1]; t = 1 sets exactly the target value.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,24 @@ class Action : public std::enable_shared_from_this<Action> {
   Action() = default;
   // Adopted by the engine's pool until run or nested into another action.
   static Action* pool(Action* a);
+  // The two halves of a plain step towards an end at `length` (counted as
+  // reached within `tolerance`): the time runs on and gives the t to update
+  // to; after the update, the action completes at its end and gives the
+  // time left over. Sequences use them to update themselves directly.
+  struct Reach {
+    bool end;
+    float t;
+  };
+  Reach runOn(double dt, double length, double tolerance) {
+    elapsed_ += dt;
+    const bool end = length <= 0 || elapsed_ >= length - tolerance;
+    return {end, end ? 1.0f : static_cast<float>(elapsed_ / length)};
+  }
+  double settle(const Reach& reach, double length) {
+    if (halted_ || !reach.end) return 0;
+    complete();
+    return std::max(0.0, elapsed_ - std::max(length, 0.0));
+  }
   friend class ActionManager;
   friend class Director;
   friend class Node;
