@@ -89,13 +89,9 @@ Texture* TextureCache::addImage(const std::string& name) {
   t->name_ = name;
   t->path_ = pathFor(name);
   int w = 0, h = 0;
-  auto known = wholeSizes_.find(t->path_);
-  const PngFile file = known != wholeSizes_.end() ? PngFile::Whole : inspectPng(t->path_, w, h);
-  if (known != wholeSizes_.end()) {
-    t->size_ = known->second;
-  } else if (file == PngFile::Whole) {
+  const PngFile file = inspectPng(t->path_, w, h);
+  if (file == PngFile::Whole) {
     t->size_ = Size(static_cast<float>(w), static_cast<float>(h));
-    wholeSizes_.emplace(t->path_, t->size_);
   } else {
     // A missing or unreadable picture never stops the game: it shows as a
     // plain square, and no backend tries to decode it.
@@ -140,7 +136,6 @@ void TextureCache::clear() {
   textures_.clear();
   retired_.clear();
   missingLogged_.clear();
-  wholeSizes_.clear();
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // Pictures by file name. Sizes are read from the PNG files; a missing or
 // unreadable picture is logged once by name and replaced by a placeholder.
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -72,10 +71,6 @@ class TextureCache {
   // Held here, not in a static of its own: the cache is cleared while the
   // director is destroyed at exit, after such a static may be gone.
   std::set<std::string> missingLogged_;
-  // Size of every whole picture read so far, by path: the play area drops
-  // unused pictures every second and its animations bring them straight
-  // back, and reading the file's header each time was most of a frame.
-  std::map<std::string, Size> wholeSizes_;
 };
 
 // The file's state; width and height are set only when it is Whole.
